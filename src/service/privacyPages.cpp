@@ -26,7 +26,7 @@ constexpr std::array kPages{
          "Your privacy in Velgrin",
          {{{"What the game sends",
             "A random id, your nickname, your country, your best times and the car you drove. Never your real name, "
-            "e-mail or position."},
+            "e-mail or GPS position."},
            {"Where it goes",
             "To the leaderboard service. It runs on this device, unless the game is set up to use a shared one."},
            {"What other players see", "Your nickname, country, times and car. You can stay “Anonymous”."},
@@ -36,7 +36,7 @@ constexpr std::array kPages{
          "Sua privacidade no Velgrin",
          {{{"O que o jogo envia",
             "Um código aleatório, seu apelido, seu país, seus melhores tempos e o carro usado. Nunca seu nome real, "
-            "e-mail ou posição."},
+            "e-mail ou posição GPS."},
            {"Para onde vai",
             "Para o serviço de ranking. Ele roda neste aparelho, a menos que o jogo use um serviço compartilhado."},
            {"O que os outros jogadores veem",
@@ -48,7 +48,7 @@ constexpr std::array kPages{
          "Tu privacidad en Velgrin",
          {{{"Qué envía el juego",
             "Un código aleatorio, tu apodo, tu país, tus mejores tiempos y el coche usado. Nunca tu nombre real, "
-            "correo ni posición."},
+            "correo ni posición GPS."},
            {"Adónde va",
             "Al servicio de clasificaciones. Funciona en este dispositivo, salvo que el juego use uno compartido."},
            {"Qué ven los demás jugadores", "Tu apodo, país, tiempos y coche. Puedes seguir como «Anonymous»."},
@@ -59,7 +59,7 @@ constexpr std::array kPages{
          "La tua privacy in Velgrin",
          {{{"Che cosa invia il gioco",
             "Un codice casuale, il tuo soprannome, il paese, i tempi migliori e l’auto usata. Mai il tuo vero nome, "
-            "l’e-mail o la posizione."},
+            "l’e-mail o la posizione GPS."},
            {"Dove vanno i dati",
             "Al servizio delle classifiche. Funziona su questo dispositivo, a meno che il gioco non ne usi uno "
             "condiviso."},
@@ -71,7 +71,7 @@ constexpr std::array kPages{
          "Votre vie privée dans Velgrin",
          {{{"Ce que le jeu envoie",
             "Un identifiant aléatoire, votre pseudo, votre pays, vos meilleurs temps et la voiture utilisée. Jamais "
-            "votre vrai nom, e-mail ou position."},
+            "votre vrai nom, e-mail ou position GPS."},
            {"Où vont ces données",
             "Au service de classement. Il tourne sur cet appareil, sauf si le jeu utilise un service partagé."},
            {"Ce que voient les autres joueurs",
@@ -80,7 +80,11 @@ constexpr std::array kPages{
             "Cette version n’affiche aucune publicité et n’envoie rien aux annonceurs ni aux analystes."}}}},
 };
 
+// Spells out what a browser would assume, so that the page looks the same in a view with no style sheet of its own.
 constexpr std::string_view kStyle = R"(
+head { display: none; }
+html, body, h1, h2, p { display: block; }
+h1, h2 { font-weight: bold; }
 html, body { margin: 0; background: #ffffff; }
 body { color: #2a3140; font-family: Roboto, sans-serif; font-size: 20px; line-height: 26px; }
 h1 { margin: 0 0 20px; padding: 20px 24px; background: #16264a; border-bottom: 5px solid #ffb400;
