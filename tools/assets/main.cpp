@@ -19,6 +19,7 @@ struct Family {
 const std::vector<Family> kFamilies = {
     {"interface", assets::makeInterface},
     {"road", assets::makeRoad},
+    {"scenery", assets::makeScenery},
 };
 
 }  // namespace
