@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 
 #include "assets/interface/interface.hpp"
 #include "assets/interface/style.hpp"
@@ -66,76 +65,11 @@ void title(Canvas& canvas) {
         word += svg(letter.outline).moved({x, 0});
         x += letter.advance;
     }
-    canvas.placed({{38, 29}, 0, 1.045}, [&] {
+    canvas.placed({{41, 29}, 0, 1.02}, [&] {
         enamel(canvas, word.leaning(kTitleLean));
         underline(canvas);
         glint(canvas, {26, -14}, 14);
         glint(canvas, {312, 0}, 10);
-    });
-}
-
-/// A chequered flag that flies to the right from a pole along x = 0.
-class WavingFlag {
-public:
-    static void draw(Canvas& canvas) {
-        const Path cloth = patch(0, 0, kColumns, kRows);
-        canvas.outlined(cloth, hex(0xF7FAFF), kOutline, 3);
-        Path squares;
-        for (int row = 0; row < kRows; ++row) {
-            for (int column = row % 2; column < kColumns; column += 2) squares += patch(column, row, 1, 1);
-        }
-        canvas.fill(squares, hex(0x151B30));
-        canvas.fill(cloth, folds());
-        emboss(canvas, roundRect({-10, -12, 10, 392}, 5), {kWhite, hex(0x8B9BBD)}, 2.5);
-        emboss(canvas, circle({-5, -18}, 11), kGoldTone, 2.5);
-    }
-
-private:
-    static constexpr int kColumns = 7;
-    static constexpr int kRows = 6;
-    static constexpr double kSide = 29;
-    static constexpr double kRadiansPerColumn = 1.2;
-
-    static Point at(double column, double row) {
-        const double swing = 9 + column * 1.3;
-        return {column * kSide + std::sin(row * 0.8) * column * 0.7,
-                row * kSide * (1 - column * 0.012) - std::sin(column * kRadiansPerColumn) * swing};
-    }
-
-    static Path patch(double column, double row, double columns, double rows) {
-        const std::array<Point, 5> corners = {{{column, row},
-                                               {column + columns, row},
-                                               {column + columns, row + rows},
-                                               {column, row + rows},
-                                               {column, row}}};
-        const int pieces = static_cast<int>(columns) * 8;
-        Path outline;
-        for (std::size_t side = 0; side + 1 < corners.size(); ++side) {
-            for (int i = 0; i < pieces; ++i) {
-                const Point place = corners[side] + (corners[side + 1] - corners[side]) * (1.0 * i / pieces);
-                outline.lineTo(at(place.x, place.y));
-            }
-        }
-        return outline.close();
-    }
-
-    static Linear folds() {
-        constexpr int kStops = 28;
-        Linear shade{{0, 0}, {kColumns * kSide, 0}, {}};
-        for (int i = 0; i <= kStops; ++i) {
-            const double share = 1.0 * i / kStops;
-            const double slope = std::cos(share * kColumns * kRadiansPerColumn);
-            shade.stops.push_back({share, slope > 0 ? hex(0xCFE2FF, slope * 0.22) : hex(0x0C1A45, -slope * 0.45)});
-        }
-        return shade;
-    }
-};
-
-void crossedFlags(Canvas& canvas) {
-    canvas.shadowed({3, 6}, 7, kDropShadow, [&] {
-        canvas.placed({{300, 0}}, [&] {
-            canvas.mirrored([&] { canvas.placed({{104, 44}, 25}, [&] { WavingFlag::draw(canvas); }); });
-        });
     });
 }
 
@@ -155,6 +89,16 @@ void windowIcon(Canvas& canvas) {
     });
 }
 
+void goggles(Canvas& canvas) {
+    const Path lens =
+        svg("M-30 -22 Q22 -32 72 -22 Q78 8 56 14 Q36 17 29 4 Q24 -3 18 4 Q10 18 -14 15 Q-36 10 -30 -22 Z");
+    canvas.stroke(lens, kNightTone.shaded, 11);
+    canvas.fill(lens, linear({0, -28}, {14, 18}, kGoldTone.lit, kRedTone.lit));
+    canvas.clipped(lens, [&] {
+        canvas.fill((rect({-14, -30, 14, 50}) + rect({5, -30, 5, 50})).leaning(0.5), kWhite.alpha(0.55));
+    });
+}
+
 /// The maker's mark: a cloud in a hurry.
 void splash(Canvas& canvas) {
     canvas.fill(rect(canvas.box()), hex(0x0A1026));
@@ -162,14 +106,16 @@ void splash(Canvas& canvas) {
     canvas.placed({{346, 410}}, [&] {
         const Path cloud =
             circle({-6, -26}, 62) + circle({64, 14}, 46) + circle({-68, 18}, 42) + rect({-68, 10, 132, 50});
-        const Linear dusk = linear({-70, -80}, {80, 70}, hex(0x7FE3FF), hex(0x3D6BFF));
+        const Linear dusk = linear({-70, -80}, {80, 70}, hex(0xE3F8FF), hex(0x5C9BFF));
         canvas.soft(cloud, hex(0x2F7BEA, 0.6), 22);
         canvas.fill(cloud, dusk);
         bevel(canvas, cloud, 3);
         for (const Box trail : {Box{-164, -12, 50, 12}, Box{-186, 13, 64, 12}, Box{-152, 38, 34, 12}}) {
             canvas.fill(roundRect(trail, 6), linear({-200, 0}, {-120, 0}, hex(0x7FE3FF, 0.2), hex(0x7FE3FF)));
         }
-        symbol(canvas, roundPolygon({{-24, -34}, {40, 2}, {-24, 38}}, 11), 3);
+        canvas.clipped(cloud, [&] { canvas.stroke(svg("M-112 4 Q0 -16 112 4"), kNightTone.shaded, 13); });
+        goggles(canvas);
+        canvas.stroke(svg("M4 36 Q24 47 44 32"), kNightTone.shaded, 5);
     });
     canvas.fill(text("Nubrel", {320, 548}, 104), vertical(510, 590, kWhite, hex(0xC4D9FF)));
     canvas.fill(text("G  A  M  E  S", {320, 624}, 26, Face::bold), hex(0x7FC4FF));
@@ -181,7 +127,6 @@ void makeBranding(const Output& output) {
     writePictures(output, "graphic",
                   {
                       {"gui/titleVermelho.png", {580, 190}, title},
-                      {"gui/Racing-Flag.png", {600, 420}, crossedFlags},
                       {"splash/splash_logo_nb_640x960.png", {640, 960}, splash},
                       {"icon.png", {256, 256}, windowIcon, Twin::none},
                   });

@@ -42,6 +42,11 @@ Drawing wideButton(Tone tone) {
     };
 }
 
+/// Pale, to be tinted.
+void squareButton(Canvas& canvas) {
+    key(canvas, keyArea(canvas), 18, {hex(0xE6EBF5), hex(0xB3BDD1)});
+}
+
 /// `sign` is drawn about the origin, for a button 80 points across.
 Drawing roundButton(Tone tone, const Path& sign) {
     return [tone, sign](Canvas& canvas) {
@@ -81,6 +86,10 @@ Path backArrow() {
     return roundPolygon({{-23, 0}, {-1, -21}, {-1, -8}, {20, -8}, {20, 8}, {-1, 8}, {-1, 21}}, 3);
 }
 
+Path pauseBars() {
+    return roundRect({-14, -16, 10, 32}, 3) + roundRect({4, -16, 10, 32}, 3);
+}
+
 Path house() {
     return roundPolygon(
         {{0, -22}, {24, 0}, {16, 0}, {16, 18}, {5, 18}, {5, 4}, {-5, 4}, {-5, 18}, {-16, 18}, {-16, 0}, {-24, 0}}, 2.5);
@@ -106,11 +115,7 @@ void makeButtons(const Output& output) {
         {
             {"bt_blue.png", {240, 88}, wideButton(kBlueTone)},
             {"bt_red.png", {240, 88}, wideButton(kRedTone)},
-            {"bt_square.png",
-             {84, 84},
-             [](Canvas& canvas) {
-                 key(canvas, keyArea(canvas), 18, {hex(0xE6EBF5), hex(0xB3BDD1)});
-             }},
+            {"bt_square.png", {84, 84}, squareButton},
             {"btBack.png", {80, 80}, roundButton(kBlueTone, backArrow())},
             {"bt_setup.png", {88, 88}, roundButton(kBlueTone, gear())},
             {"bt_left.png", {80, 104}, pageArrow(-1)},
@@ -118,9 +123,7 @@ void makeButtons(const Output& output) {
             {"boxClip.png", {150, 52}, switchTrack},
             {"checkClip.png", {75, 40}, switchKnob},
             // The race shows these four at 0.4.
-            {"pause.png",
-             {200, 200},
-             roundButton(kBlueTone, roundRect({-14, -16, 10, 32}, 3) + roundRect({4, -16, 10, 32}, 3))},
+            {"pause.png", {200, 200}, roundButton(kBlueTone, pauseBars())},
             {"play.png", {220, 220}, roundButton(kGreenTone, roundPolygon({{-13, -21}, {23, 0}, {-13, 21}}, 6))},
             {"control2.png", {220, 220}, roundButton(kBlueTone, gear())},
             {"home.png", {220, 220}, roundButton(kRedTone, house())},

@@ -18,7 +18,7 @@ void coin(Canvas& canvas) {
 void heart(Canvas& canvas) {
     const Path shape =
         svg("M21 41 C15 35 2.5 27 2.5 15.5 C2.5 3 17 1 21 11.5 C25 1 39.5 3 39.5 15.5 C39.5 27 27 35 21 41 Z");
-    canvas.stroke(shape, kWhite, 4.6);
+    canvas.stroke(shape, kWhite, 4);
     emboss(canvas, shape, {hex(0xFF6B7D), hex(0xD40F35)}, 0.9);
     canvas.stroke(svg("M7.5 16 Q7.5 10 13 9.5"), kWhite.alpha(0.85), 2.6);
 }

@@ -34,7 +34,7 @@ Path foliage(Plot& plot, Point at, double radius) {
 void blade(Canvas& canvas, const Path& half, Point at, double degrees, Tone tone) {
     const Path left = half.rotated(degrees).moved(at);
     const Path right = half.scaled(1, -1).rotated(degrees).moved(at);
-    canvas.stroke(left + right, tone.shaded.darker(0.5), 1);
+    canvas.stroke(left + right, tone.shaded.darker(0.4), 0.8);
     canvas.fill(left, facing(tone, degrees - 60));
     canvas.fill(right, facing(tone, degrees + 60).darker(0.08));
 }
@@ -57,7 +57,8 @@ void tree(Plot& plot, Point at, double radius, Tone leaves) {
     const auto clump = [&](Point centre, double size, Colour colour) {
         const Path shape = foliage(plot, centre, size);
         canvas.fill(shape.moved(Point{0.1, 0.14} * size), leaves.shaded.darker(0.2).alpha(0.45));
-        canvas.fill(shape, linear(centre - Point{size, size}, centre + Point{size, size}, colour.mix(leaves.lit, 0.5), colour.mix(leaves.shaded, 0.25)));
+        canvas.fill(shape, linear(centre - Point{size, size}, centre + Point{size, size}, colour.mix(leaves.lit, 0.5),
+                                  colour.mix(leaves.shaded, 0.25)));
     };
     canvas.clipped(crown, [&] {
         for (const double angle : {50, 110, 350, 170, 290, 230}) {
@@ -89,16 +90,27 @@ void pine(Plot& plot, Point at, double radius, Tone needles, Tone tips) {
 }
 
 void palm(Plot& plot, Point at, double radius) {
-    const Path frond = svg("M0 0 L6 -3.5 L8 -2 L12 -5.5 L14 -3 L18 -5.5 L19.5 -2.8 L24 -4 L24.5 -1.8 L30 0 Z");
+    // Half a frond 30 long: a rib with leaflets that sweep outward.
+    Path frond = line({30, 0}, {0, 0});
+    for (int leaflet = 0; leaflet < 8; ++leaflet) {
+        const double x = 5 + leaflet * 2.9;
+        const double width = 5 * polar(1, 28 + leaflet * 18).y;
+        frond.lineTo({x, -width * 0.45}).lineTo({x + 4, -width});
+    }
+    frond.close();
     const double turn = plot.dice.between(0, 60);
-    const auto whorl = [&](int count, double size, double start, Tone tone) {
-        for (int i = 0; i < count; ++i) blade(plot.canvas, frond.scaled(size / 30), at, start + i * 360.0 / count, tone);
+    const auto whorl = [&](double size, double start, Tone tone) {
+        for (int angle = 0; angle < 360; angle += 72) {
+            const double length = size * plot.dice.between(0.88, 1);
+            blade(plot.canvas, frond.scaled(length / 30), at, start + angle, tone);
+        }
     };
     plot.standing(radius / 4, [&] {
-        whorl(6, radius, turn, {hex(0x5CC447), hex(0x17753A)});
-        whorl(6, radius * 0.78, turn + 30, {hex(0xA6E85A), hex(0x36A043)});
+        whorl(radius, turn, {hex(0x62C947), hex(0x218A3D)});
+        whorl(radius * 0.92, turn + 36, {hex(0xB5ED5C), hex(0x45AD43)});
     });
-    for (const double angle : {0, 120, 240}) plot.solid(circle(at + polar(2, angle), 2), {hex(0xB07A3C), hex(0x6B4220)});
+    for (const double angle : {0, 120, 240})
+        plot.solid(circle(at + polar(1.6, angle), 1.5), {hex(0xD9A34D), hex(0x8F5C26)});
 }
 
 void deadTree(Plot& plot, Point at, double radius, Colour bark) {
@@ -114,11 +126,13 @@ void barrelCactus(Plot& plot, Point at, double radius) {
     Canvas& canvas = plot.canvas;
     const Path body = smoothLoop(plot.ring(at, {radius, radius}, 10, 0.04));
     plot.standing(radius / 3, [&] {
-        canvas.outlined(body, radial(at - Point{0.3, 0.4} * radius, radius * 1.4, hex(0x8FD66B), hex(0x1F7044)), hex(0x144A30), 0.8);
+        canvas.outlined(body, radial(at - Point{0.3, 0.4} * radius, radius * 1.4, hex(0x8FD66B), hex(0x1F7044)),
+                        hex(0x144A30), 0.8);
     });
     for (int angle = 0; angle < 360; angle += 36) {
         canvas.stroke(line(at, at + polar(radius * 0.95, angle)), hex(0x14573A, 0.6), 0.9);
-        for (const double reach : {0.55, 0.85}) canvas.fill(circle(at + polar(radius * reach, angle + 18), 0.6), hex(0xFFF8D6));
+        for (const double reach : {0.55, 0.85})
+            canvas.fill(circle(at + polar(radius * reach, angle + 18), 0.6), hex(0xFFF8D6));
     }
     canvas.outlined(star(at, 6, radius * 0.34, radius * 0.2), hex(0xFF6FA5), hex(0xC72C6B), 0.4);
     canvas.fill(circle(at, radius / 10), hex(0xFFE36B));
@@ -129,7 +143,8 @@ void agave(Plot& plot, Point at, double radius) {
     plot.standing(2, [&] {
         for (const double size : {1.0, 0.7, 0.42}) {
             for (int angle = 0; angle < 360; angle += 45) {
-                blade(plot.canvas, leaf.scaled(size * radius / 20), at, angle + size * 75, {hex(0xA9E3B5), hex(0x2F8570)});
+                blade(plot.canvas, leaf.scaled(size * radius / 20), at, angle + size * 75,
+                      {hex(0xA9E3B5), hex(0x2F8570)});
             }
         }
     });
@@ -140,7 +155,8 @@ void rock(Plot& plot, Point at, double radius, Tone tone) {
     const std::vector<Point> top = shrunk(foot, at - Point{0.2, 0.3} * radius, 0.56);
     plot.standing(radius / 4, [&] { plot.canvas.outlined(polygon(foot), tone.shaded, tone.shaded.darker(0.55), 0.8); });
     slopes(plot.canvas, foot, top, tone);
-    plot.canvas.outlined(polygon(top), Tone{tone.lit, tone.lit.mix(tone.shaded, 0.35)}.over(polygon(top).bounds()), tone.lit.lighter(0.3).alpha(0.6), 0.4);
+    plot.canvas.outlined(polygon(top), Tone{tone.lit, tone.lit.mix(tone.shaded, 0.35)}.over(polygon(top).bounds()),
+                         tone.lit.lighter(0.3).alpha(0.6), 0.4);
 }
 
 void terraces(Plot& plot, Point at, Point radii, int steps, Tone tone) {
@@ -149,7 +165,8 @@ void terraces(Plot& plot, Point at, Point radii, int steps, Tone tone) {
         const std::vector<Point> foot = plot.ring(centre, radii * (1 - 0.72 * step / steps), 17, 0.16);
         const std::vector<Point> top = shrunk(foot, centre - radii * 0.1, 0.84);
         const Colour flat = tone.shaded.mix(tone.lit, 0.55 + 0.45 * (step + 1) / steps);
-        plot.standing(step == 0 ? 5 : 3, [&] { plot.canvas.outlined(polygon(foot), tone.shaded, tone.shaded.darker(0.4), 0.7); });
+        plot.standing(step == 0 ? 5 : 3,
+                      [&] { plot.canvas.outlined(polygon(foot), tone.shaded, tone.shaded.darker(0.4), 0.7); });
         slopes(plot.canvas, foot, top, {tone.lit.mix(tone.shaded, 0.2), tone.shaded});
         plot.canvas.outlined(polygon(top), flat, flat.lighter(0.25), 0.4);
     }

@@ -57,7 +57,7 @@ void Plot::pebbles(int count, Tone tone) {
 
 void Plot::ripples(int count, Colour colour) {
     const Path wave = svg("M-8 0 Q-4 -3 0 0 Q4 3 8 0");
-    for (int i = 0; i < count; ++i) canvas.stroke(wave.moved(somewhere({}, {44, 74})), colour, 1.2);
+    for (int i = 0; i < count; ++i) canvas.stroke(wave.moved(somewhere({}, {42, 74})), colour, 1.2);
 }
 
 Colour facing(Tone tone, double degrees) {

@@ -15,7 +15,9 @@ public:
 
     /// An uneven ring of points; `roughness` is the share of the radius that each may fall short by.
     std::vector<Point> ring(Point centre, Point radii, int count, double roughness);
-    Path blob(Point centre, Point radii, double roughness = 0.2) { return smoothLoop(ring(centre, radii, 9, roughness)); }
+    Path blob(Point centre, Point radii, double roughness = 0.2) {
+        return smoothLoop(ring(centre, radii, 9, roughness));
+    }
     /// Anywhere within an ellipse.
     Point somewhere(Point centre = {}, Point radii = {48, 72});
 

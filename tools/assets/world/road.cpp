@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "assets/dice.hpp"
 #include "assets/interface/style.hpp"
@@ -14,58 +15,60 @@ constexpr double kLaneWidth = 90;
 constexpr Colour kAsphalt = hex(0x3A3F4A);
 constexpr Colour kLightAsphalt = hex(0x40454F);
 constexpr Colour kRoadPaint = hex(0xF2F4F7);
+constexpr Colour kYellowPaint = hex(0xFFC933);
 
-/// One frame of the sheet. Strips overlap and stand still on screen, so each is the same from top to bottom.
+/// One frame of the sheet. Strips stand still on screen, so each is the same from top to bottom.
 struct Strip {
     Colour kerb;
     double kerbWidth;
-    Colour edgeLine;
+    /// Bends have none: there the strips shift against each other, and a thin line would fall apart.
+    std::optional<Colour> edgeLine;
 };
 
-constexpr Colour kYellowPaint = hex(0xFFC933);
 /// In pairs, the light stripe first: two pairs for bends, two for straights.
 constexpr std::array<Strip, 8> kStrips = {{
-    {kRoadPaint, 13, kRoadPaint},
-    {hex(0xE8292F), 13, kRoadPaint},
-    {kYellowPaint, 13, kRoadPaint},
-    {hex(0x1E6FE0), 13, kRoadPaint},
-    {hex(0xD5D9E0), 8, kRoadPaint},
-    {hex(0x9AA2B1), 8, kRoadPaint},
-    {hex(0xD5D9E0), 8, kYellowPaint},
-    {hex(0x6C7485), 8, kYellowPaint},
+    {kRoadPaint, 18},
+    {hex(0xE8292F), 18},
+    {kYellowPaint, 18},
+    {hex(0x1E6FE0), 18},
+    {hex(0xD5D9E0), 10, kRoadPaint},
+    {hex(0x9AA2B1), 10, kRoadPaint},
+    {hex(0xD5D9E0), 10, kYellowPaint},
+    {hex(0x6C7485), 10, kYellowPaint},
 }};
 
 /// About x = 0, from y = 0.
 void drawStrip(Canvas& canvas, const Strip& strip, bool light) {
-    const auto band = [&](double from, double to, const Paint& paint) {
-        canvas.fill(rect({from, 0, to - from, kStripHeight}), paint);
+    // Soft sides hide the steps between strips.
+    const auto band = [&](double middle, double width, double feather, Colour colour) {
+        const Box box{middle - width / 2, 0, width, kStripHeight};
+        const double share = feather / width;
+        const Colour clear = colour.alpha(0);
+        canvas.fill(
+            rect(box),
+            Linear{{box.left, 0}, {box.right(), 0}, {{0, clear}, {share, colour}, {1 - share, colour}, {1, clear}}});
     };
-    const auto tyreMark = [&](double x) {
-        const Colour clear = kOutline.alpha(0);
-        band(x - 13, x + 13, Linear{{x - 13, 0}, {x + 13, 0}, {{0, clear}, {0.5, clear.alpha(0.11)}, {1, clear}}});
-    };
-    band(1 - kEdge, kEdge - 1, light ? kLightAsphalt : kAsphalt);
+    band(0, kRoadWidth, 3, light ? kLightAsphalt : kAsphalt);
     canvas.mirrored([&] {
-        for (const double x : {20.0, kLaneWidth - 20, kLaneWidth + 20}) tyreMark(x);
-        if (light) band(kLaneWidth / 2 - 2, kLaneWidth / 2 + 2, kRoadPaint.alpha(0.9));
-
-        const double outer = kEdge - 2;
-        const double inner = outer - strip.kerbWidth;
-        band(outer, kEdge, linear({outer, 0}, {kEdge, 0}, kOutline.alpha(0.6), kOutline.alpha(0.15)));
-        band(inner, outer,
-             Linear{{inner, 0},
-                    {outer, 0},
-                    {{0, strip.kerb.darker(0.15)}, {0.35, strip.kerb.lighter(0.1)}, {1, strip.kerb.darker(0.12)}}});
-        band(inner - 1, inner, kOutline.alpha(0.5));
-        // In the same place on every strip, so that the line runs on from a straight into a bend.
-        band(124, 127, strip.edgeLine.alpha(0.9));
+        for (const double tyre : {20.0, kLaneWidth - 20, kLaneWidth + 20}) band(tyre, 26, 13, kOutline.alpha(0.1));
+        if (light) band(kLaneWidth / 2, 7, 2, kRoadPaint.alpha(0.8));
+        if (strip.edgeLine) band(128, 4, 1, *strip.edgeLine);
+        const double kerb = kEdge - 1 - strip.kerbWidth / 2;
+        band(kerb, strip.kerbWidth, 2, strip.kerb.darker(0.12));
+        band(kerb, strip.kerbWidth - 2, strip.kerbWidth / 3, strip.kerb.lighter(0.06));
     });
 }
 
 void roadSheet(Canvas& canvas) {
+    // A strip's top covers this much of the next one's bottom, and fades into it.
+    constexpr double kOverlap = 2;
     for (std::size_t frame = 0; frame < kStrips.size(); ++frame) {
-        canvas.placed({{kEdge, static_cast<double>(frame * kStripHeight)}},
-                      [&] { drawStrip(canvas, kStrips[frame], frame % 2 == 0); });
+        canvas.placed({{kEdge, static_cast<double>(frame * kStripHeight)}}, [&] {
+            drawStrip(canvas, kStrips[frame], frame % 2 == 0);
+            canvas.erasing([&] {
+                canvas.fill(rect({-kEdge, 0, kRoadWidth, kOverlap}), vertical(0, kOverlap, kBlack, kBlack.alpha(0)));
+            });
+        });
     }
 }
 

@@ -39,17 +39,9 @@ constexpr Phase foggy(Phase phase) {
 
 /// Their number shares no factor with the number of places, so a place has other weather each time round.
 const std::vector<std::vector<Phase>> kWeathers = {
-    {kDay, kAfternoon},
-    {kDawn, kDay},
-    {kDay, kAfternoon, kNight},
-    {kAfternoon, kNight},
-    {foggy(kDawn), kDay},
-    {kDay},
-    {kNight, kDarkDawn, kDay},
-    {kDay, foggy(kDay), kDay},
-    {kAfternoon},
-    {kNight},
-    {kDarkDawn, foggy(kDawn), kDay},
+    {kDay, kAfternoon},   {kDawn, kDay}, {kDay, kAfternoon, kNight},      {kAfternoon, kNight},
+    {foggy(kDawn), kDay}, {kDay},        {kNight, kDarkDawn, kDay},       {kDay, foggy(kDay), kDay},
+    {kAfternoon},         {kNight},      {kDarkDawn, foggy(kDawn), kDay},
 };
 
 std::string fileName(const Place& place, const Prop& prop) {
@@ -81,12 +73,14 @@ nlohmann::ordered_json sceneryOf(std::size_t circuit, const std::vector<Place>& 
 
     nlohmann::ordered_json entry;
     entry["music"] = kMusic[(circuit + visit) % kMusic.size()];
-    for (const double part : {ground.r, ground.g, ground.b}) entry["backGround"]["rgb"].push_back(std::lround(part * 255));
+    for (const double part : {ground.r, ground.g, ground.b})
+        entry["backGround"]["rgb"].push_back(std::lround(part * 255));
     for (std::size_t i = 0; i < place.props.size(); ++i) {
         const bool leftOut = visit > 0 && i == visit % place.props.size();
         if (!leftOut) entry["img"].push_back(fileName(place, place.props[i]));
     }
-    for (const Phase& phase : circuit < kClearCircuits ? std::vector{kDay} : kWeathers[(circuit - kClearCircuits) % kWeathers.size()]) {
+    for (const Phase& phase :
+         circuit < kClearCircuits ? std::vector{kDay} : kWeathers[(circuit - kClearCircuits) % kWeathers.size()]) {
         entry["periodo"].push_back(phase.time);
         entry["luz"].push_back(phase.headlights);
         entry["neblina"].push_back(phase.fog);

@@ -31,7 +31,8 @@ void buttes(Plot& plot) {
 
 void spring(Plot& plot) {
     scree(plot);
-    pool(plot, smoothLoop({{-8, -52}, {18, -36}, {14, -4}, {32, 28}, {12, 58}, {-18, 44}, {-14, 12}, {-30, -22}}), hex(0xEBC08A), {hex(0x74EBD0), hex(0x128FA8)});
+    pool(plot, smoothLoop({{-8, -52}, {18, -36}, {14, -4}, {32, 28}, {12, 58}, {-18, 44}, {-14, 12}, {-30, -22}}),
+         hex(0xEBC08A), {hex(0x74EBD0), hex(0x128FA8)});
     terraces(plot, {-16, -50}, {28, 23}, 2, kRedRockTone);
     rock(plot, {32, -12}, 14, kRedRockTone);
     decking(plot, {-26, 8, 62, 12});
@@ -58,9 +59,11 @@ void ranch(Plot& plot) {
     decking(plot, {-38, -13, 50, 12});
     canopy(plot, {32, -34}, 14, kWoodTone.lit, kWoodTone.lit.darker(0.12));
     plot.canvas.fill(ellipse({0, 36}, 38, 28), hex(0xF0C88C, 0.7));
-    for (const Placement steer : {Placement{{-16, 32}, 25}, {{16, 40}, 160}}) {
+    for (const Placement steer : {Placement{{-18, 28}, -15}, {{16, 44}, 170}}) {
         plot.canvas.placed(steer, [&] {
-            plot.standing(2, [&] { plot.solid(roundRect({-10, -5, 19, 10}, 5) + ellipse({11, 0}, 4.5, 3), {hex(0x9A5A33), hex(0x5C2F18)}); });
+            plot.standing(2, [&] {
+                plot.solid(roundRect({-10, -5, 19, 10}, 5) + ellipse({11, 0}, 4.5, 3), {hex(0x9A5A33), hex(0x5C2F18)});
+            });
             plot.canvas.fill(ellipse({-3, -1}, 3.6, 2.6), kWhite);
             plot.canvas.stroke(svg("M14 -7 Q7 0 14 7"), hex(0xFFF4DC), 1.3);
         });
@@ -80,8 +83,11 @@ void scrub(Plot& plot) {
 }  // namespace
 
 Place canyon() {
-    return {"canyon", hex(0xC46A3B), hex(0xB85A40),
-            {{"mesa", mesa}, {"buttes", buttes}, {"spring", spring}, {"mine", mine}, {"ranch", ranch}, {"scrub", scrub}}};
+    return {
+        "canyon",
+        hex(0xC46A3B),
+        hex(0xB85A40),
+        {{"mesa", mesa}, {"buttes", buttes}, {"spring", spring}, {"mine", mine}, {"ranch", ranch}, {"scrub", scrub}}};
 }
 
 }  // namespace assets

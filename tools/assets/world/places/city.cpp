@@ -11,8 +11,10 @@ constexpr Tone kGlassTone{hex(0x8FDCFF), hex(0x1F4FA8)};
 void pavement(Plot& plot) {
     plot.standing(1, [&] { plot.solid(roundRect(kBlock, 8), {hex(0xC9CED9), hex(0xB3BAC9)}); });
     Path joints;
-    for (double y = kBlock.top + 12; y < kBlock.bottom() - 6; y += 12.3) joints += line({kBlock.left, y}, {kBlock.right(), y});
-    for (double x = kBlock.left + 12; x < kBlock.right() - 6; x += 12.3) joints += line({x, kBlock.top}, {x, kBlock.bottom()});
+    for (double y = kBlock.top + 12; y < kBlock.bottom() - 6; y += 12.3)
+        joints += line({kBlock.left, y}, {kBlock.right(), y});
+    for (double x = kBlock.left + 12; x < kBlock.right() - 6; x += 12.3)
+        joints += line({x, kBlock.top}, {x, kBlock.bottom()});
     plot.canvas.stroke(joints, kOutline.alpha(0.1), 0.6);
 }
 
@@ -36,7 +38,8 @@ void airConditioner(Plot& plot, Point at) {
 void parkedCar(Plot& plot, Point at) {
     const Colour paint = brightColour(plot.dice);
     plot.standing(1.5, [&] { plot.solid(roundRect({-14, -7, 28, 14}, 5).moved(at), {paint, paint.darker(0.25)}); });
-    plot.canvas.fill(svg("M3 -4.5 L7 -5.5 Q9.5 0 7 5.5 L3 4.5 Z M-7 -4.5 V4.5 L-10.5 5 V-5 Z").moved(at), kNightTone.lit);
+    plot.canvas.fill(svg("M3 -4.5 L7 -5.5 Q9.5 0 7 5.5 L3 4.5 Z M-7 -4.5 V4.5 L-10.5 5 V-5 Z").moved(at),
+                     kNightTone.lit);
 }
 
 void tower(Plot& plot) {
@@ -113,7 +116,9 @@ void court(Plot& plot) {
     plot.solid(roundRect(kBlock.inset(6), 4), {hex(0x3FAD75), hex(0x2C8F60)});
     plot.canvas.placed({kBlock.centre()}, [&] {
         plot.canvas.fill(rect({-31, -55, 62, 110}), hex(0x3478D6));
-        plot.canvas.stroke(rect({-31, -55, 62, 110}) + rect({-23, -55, 46, 110}) + rect({-23, -29, 46, 58}) + line({0, -29}, {0, 29}), kWhite, 1.1);
+        plot.canvas.stroke(
+            rect({-31, -55, 62, 110}) + rect({-23, -55, 46, 110}) + rect({-23, -29, 46, 58}) + line({0, -29}, {0, 29}),
+            kWhite, 1.1);
         fence(plot, {{-36, 0}, {36, 0}}, kSteelTone);
         plot.standing(2, [&] {
             for (const Point at : {Point{-12, -46}, {10, 40}}) person(plot, at);
@@ -125,8 +130,16 @@ void court(Plot& plot) {
 }  // namespace
 
 Place city() {
-    return {"city", hex(0x7C879E), hex(0x8C8799),
-            {{"tower", tower}, {"shops", shops}, {"villa", villa}, {"parking", carPark}, {"plaza", plaza}, {"court", court}, {"stand", grandstand}}};
+    return {"city",
+            hex(0x7C879E),
+            hex(0x8C8799),
+            {{"tower", tower},
+             {"shops", shops},
+             {"villa", villa},
+             {"parking", carPark},
+             {"plaza", plaza},
+             {"court", court},
+             {"stand", grandstand}}};
 }
 
 }  // namespace assets

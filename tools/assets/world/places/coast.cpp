@@ -92,7 +92,8 @@ void lighthouse(Plot& plot) {
     house(plot, {-18, 14, 36, 28}, {hex(0x6FB4F5), hex(0x1F54A8)});
     plot.standing(8, [&] { plot.solid(circle(tower, 24), kSteelTone); });
     plot.canvas.stroke(circle(tower, 19), kRedTone.lit, 4.5);
-    plot.canvas.fill(arc(tower, 52, 300, 340).lineTo(tower).close(), radial(tower, 52, hex(0xFFF7A8), hex(0xFFF7A8, 0)));
+    plot.canvas.fill(arc(tower, 52, 300, 340).lineTo(tower).close(),
+                     radial(tower, 52, hex(0xFFF7A8), hex(0xFFF7A8, 0)));
     plot.solid(circle(tower, 13), kGoldTone);
     canopy(plot, tower, 10, kRedTone.lit, kRedTone.shaded);
 }
@@ -104,7 +105,9 @@ void huts(Plot& plot) {
     decking(plot, {0, 18, 42, 40});
     canopy(plot, {-4, -40}, 27, hex(0xEBC36B), hex(0xD9A94F));
     canopy(plot, {24, 36}, 18, hex(0xEBC36B), hex(0xD9A94F));
-    boat(plot, {{-26, 28}, -5, 0.6}, kGreenTone, [&] { plot.canvas.dash(line({0, -14}, {0, 22}), kWoodTone.shaded, 19, 5, 10); });
+    boat(plot, {{-26, 28}, -5, 0.6}, kGreenTone, [&] {
+        plot.canvas.dash(line({0, -14}, {0, 22}), kWoodTone.shaded, 19, 5, 10);
+    });
     person(plot, {-2, 6});
 }
 
@@ -112,8 +115,15 @@ void huts(Plot& plot) {
 
 /// The road crosses a lagoon.
 Place coast() {
-    return {"coast", hex(0x1AA9C9), hex(0x1C93CF),
-            {{"palms", palms}, {"beach", beach}, {"yacht", yacht}, {"speedboats", speedboats}, {"lighthouse", lighthouse}, {"huts", huts}}};
+    return {"coast",
+            hex(0x1AA9C9),
+            hex(0x1C93CF),
+            {{"palms", palms},
+             {"beach", beach},
+             {"yacht", yacht},
+             {"speedboats", speedboats},
+             {"lighthouse", lighthouse},
+             {"huts", huts}}};
 }
 
 }  // namespace assets

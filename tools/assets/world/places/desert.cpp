@@ -22,7 +22,8 @@ void pyramid(Plot& plot, Point at, double half) {
         canvas.fill(face.rotated(angle).moved(at), facing(kSandstoneTone, angle + 20));
         canvas.fill(face.scaled(0.2).rotated(angle).moved(at), facing({hex(0xFFF06B), hex(0xD98200)}, angle + 20));
     }
-    for (double course = 4; course < half * 0.8; course += 4) canvas.stroke(rect(foot.inset(course)), hex(0x70451A, 0.25), 0.7);
+    for (double course = 4; course < half * 0.8; course += 4)
+        canvas.stroke(rect(foot.inset(course)), hex(0x70451A, 0.25), 0.7);
 }
 
 void pyramids(Plot& plot) {
@@ -64,9 +65,11 @@ void bones(Plot& plot) {
                 }
                 plot.solid(svg("M7 -42 Q26 -42 24 -64 Q20 -49 6 -49 Z"), ivory);
             });
-            for (int joint = 0; joint < 15; ++joint) plot.solid(ellipse({0, -28.0 + joint * 6.3}, 4.4 - joint * 0.18, 3), ivory);
+            for (int joint = 0; joint < 15; ++joint)
+                plot.solid(ellipse({0, -28.0 + joint * 6.3}, 4.4 - joint * 0.18, 3), ivory);
             plot.solid(svg("M-5 -64 Q0 -68 5 -64 L11 -44 Q11 -32 0 -32 Q-11 -32 -11 -44 Z"), ivory);
-            canvas.fill(ellipse({-5, -44}, 2.6, 3.6) + ellipse({5, -44}, 2.6, 3.6) + ellipse({0, -59}, 1.4, 3), hex(0x5C3D1E));
+            canvas.fill(ellipse({-5, -44}, 2.6, 3.6) + ellipse({5, -44}, 2.6, 3.6) + ellipse({0, -59}, 1.4, 3),
+                        hex(0x5C3D1E));
         });
     });
     barrelCactus(plot, {26, 50}, 10);
@@ -86,28 +89,44 @@ void bazaar(Plot& plot) {
 }
 
 void ruins(Plot& plot) {
+    Canvas& canvas = plot.canvas;
+    const Tone marble{hex(0xFFFBEE), hex(0xCFAE78)};
     sand(plot);
-    plot.standing(2, [&] {
-        for (int row = 0; row < 8; ++row) {
-            for (int column = 0; column < 5; ++column) {
-                if (plot.dice.below(7) == 0) continue;
-                plot.solid(roundRect({-39.0 + column * 15, -60.0 + row * 15, 14, 14}, 1.5), {hex(0xF0D399), hex(0xD9B26E)});
-            }
-        }
-    });
-    for (const Point at : {Point{-26, -46}, {22, -46}, {-26, -14}, {22, -14}, {-26, 18}, {22, 46}}) {
-        plot.standing(6, [&] { plot.solid(star(at, 14, 9.5, 8.4), {kWhite, hex(0xCFAE78)}); });
-        plot.canvas.stroke(circle(at, 5.5), kSandstoneTone.shaded.alpha(0.6), 0.9);
+    for (const double step : {0.0, 4.0, 8.0}) {
+        plot.standing(1.5, [&] {
+            plot.solid(roundRect(Box{-43, -64, 82, 108}.inset(step), 2), {hex(0xF7DDA6), hex(0xDBB26B)});
+        });
     }
-    rock(plot, {4, 20}, 9, kSandstoneTone);
-    agave(plot, {-22, 52}, 17);
+    const Point mosaic{-2, -20};
+    canvas.fill(circle(mosaic, 14), hex(0x2B9BB0));
+    canvas.dash(circle(mosaic, 16), hex(0xB8502E), 2.5, 3, 1.2);
+    canvas.fill(star(mosaic, 8, 12, 5), kGoldTone.lit);
+    for (const Point at : {Point{-27, -47}, {23, -47}, {-27, -22}, {23, -22}, {-27, 3}, {-27, 28}}) {
+        plot.standing(6, [&] { plot.solid(circle(at, 6.5), marble); });
+    }
+    plot.standing(6, [&] { plot.solid(rect({-34, -53, 64, 11}), marble); });
+    for (const Placement drum : {Placement{{20, 6}, 40}, {{6, 20}, 55}, {{16, 48}, -15}}) {
+        canvas.placed(drum, [&] {
+            plot.standing(2.5, [&] { plot.solid(roundRect({-6, -8, 12, 16}, 1.5), marble); });
+            canvas.stroke(svg("M-3 -7 V7 M0 -7 V7 M3 -7 V7"), marble.shaded, 0.8);
+        });
+    }
+    rock(plot, {34, 34}, 8, kSandstoneTone);
+    palm(plot, {-22, 52}, 23);
 }
 
 }  // namespace
 
 Place desert() {
-    return {"desert", hex(0xDBAA55), hex(0xD99A52),
-            {{"pyramids", pyramids}, {"oasis", oasis}, {"cacti", cacti}, {"bones", bones}, {"bazaar", bazaar}, {"ruins", ruins}}};
+    return {"desert",
+            hex(0xDBAA55),
+            hex(0xD99A52),
+            {{"pyramids", pyramids},
+             {"oasis", oasis},
+             {"cacti", cacti},
+             {"bones", bones},
+             {"bazaar", bazaar},
+             {"ruins", ruins}}};
 }
 
 }  // namespace assets

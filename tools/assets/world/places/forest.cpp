@@ -17,7 +17,8 @@ void fir(Plot& plot, Point at, double radius) {
 
 void toadstool(Plot& plot, Point at, double radius) {
     plot.standing(2, [&] { plot.solid(circle(at, radius), kRedTone); });
-    for (const Point spot : plot.ring(at, Point{radius, radius} * 0.6, 5, 0.3)) plot.canvas.fill(circle(spot, radius / 6), kWhite);
+    for (const Point spot : plot.ring(at, Point{radius, radius} * 0.6, 5, 0.3))
+        plot.canvas.fill(circle(spot, radius / 6), kWhite);
 }
 
 void timber(Plot& plot, const Placement& placement) {
@@ -102,8 +103,11 @@ void lake(Plot& plot) {
 }  // namespace
 
 Place forest() {
-    return {"forest", hex(0x3B8749), hex(0x4F8538),
-            {{"firs", firs}, {"maples", maples}, {"cabin", cabin}, {"camp", camp}, {"clearing", clearing}, {"lake", lake}}};
+    return {
+        "forest",
+        hex(0x3B8749),
+        hex(0x4F8538),
+        {{"firs", firs}, {"maples", maples}, {"cabin", cabin}, {"camp", camp}, {"clearing", clearing}, {"lake", lake}}};
 }
 
 }  // namespace assets

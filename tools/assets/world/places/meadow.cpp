@@ -59,8 +59,10 @@ void windmill(Plot& plot) {
     Canvas& canvas = plot.canvas;
     lawn(plot);
     plot.solid(roundRect({-42, 2, 82, 64}, 6), {hex(0x9A6A3C), hex(0x7A4E2A)});
-    for (double x = -35; x < 38; x += 11.3) {
-        const Colour tulip = brightColour(plot.dice);
+    double x = -46.3;
+    for (const Colour tulip :
+         {kRedTone.lit, kGoldTone.lit, kBlossomTone.lit, hex(0xB866F0), kWhite, hex(0xFF8A2B), kRedTone.lit}) {
+        x += 11.3;
         canvas.stroke(line({x, 9}, {x, 59}), hex(0x2F8F3C), 8);
         for (int i = 0; i < 13; ++i) canvas.fill(circle({x + (i % 2 == 0 ? -1.6 : 1.6), 9 + i * 4.2}, 2.1), tulip);
     }
@@ -80,7 +82,8 @@ void windmill(Plot& plot) {
 void pasture(Plot& plot) {
     constexpr Colour kFace = hex(0x39323A);
     lawn(plot);
-    for (const Placement sheep : {Placement{{-18, -16}, 30}, {{18, -2}, 150}, {{-12, 20}, -40}, {{14, 40}, 200, 0.75}}) {
+    for (const Placement sheep :
+         {Placement{{-18, -16}, 30}, {{18, -2}, 150}, {{-12, 20}, -40}, {{14, 40}, 200, 0.75}}) {
         plot.standing(2.5, [&] {
             plot.canvas.placed(sheep, [&] {
                 Path fleece = ellipse({}, 8, 6);
@@ -97,8 +100,16 @@ void pasture(Plot& plot) {
 }  // namespace
 
 Place meadow() {
-    return {"meadow", hex(0x63B446), hex(0x84B83E),
-            {{"oaks", oaks}, {"orchard", orchard}, {"pond", pond}, {"farm", farm}, {"windmill", windmill}, {"pasture", pasture}, {"stand", grandstand}}};
+    return {"meadow",
+            hex(0x63B446),
+            hex(0x84B83E),
+            {{"oaks", oaks},
+             {"orchard", orchard},
+             {"pond", pond},
+             {"farm", farm},
+             {"windmill", windmill},
+             {"pasture", pasture},
+             {"stand", grandstand}}};
 }
 
 }  // namespace assets

@@ -40,7 +40,8 @@ void chalet(Plot& plot) {
 void rink(Plot& plot) {
     drift(plot);
     pool(plot, plot.blob({0, 8}, {43, 56}, 0.14), kWhite, kIceTone);
-    plot.canvas.stroke(svg("M-16 -14 C20 -30 30 6 0 10 C-32 14 -18 50 12 36 M-22 4 Q0 30 22 14"), kWhite.alpha(0.75), 0.9);
+    plot.canvas.stroke(svg("M-16 -14 C20 -30 30 6 0 10 C-32 14 -18 50 12 36 M-22 4 Q0 30 22 14"), kWhite.alpha(0.75),
+                       0.9);
     plot.standing(2, [&] {
         for (const Point at : {Point{-16, -14}, {12, 36}, {22, 14}}) person(plot, at);
     });
@@ -52,7 +53,9 @@ void snowman(Plot& plot) {
     Canvas& canvas = plot.canvas;
     const auto ball = [&](Point at, double radius) {
         plot.standing(radius / 5, [&] {
-            canvas.outlined(circle(at, radius), radial(at - Point{0.3, 0.4} * radius, radius * 1.5, kWhite, kSnowTone.shaded.lighter(0.2)), hex(0x6485B5), 0.7);
+            canvas.outlined(circle(at, radius),
+                            radial(at - Point{0.3, 0.4} * radius, radius * 1.5, kWhite, kSnowTone.shaded.lighter(0.2)),
+                            hex(0x6485B5), 0.7);
         });
     };
     drift(plot);
@@ -75,14 +78,17 @@ void igloo(Plot& plot) {
     const Colour joint = hex(0x6F98CF);
     drift(plot);
     plot.standing(5, [&] {
-        canvas.outlined(roundRect({-15, -4, 22, 26}, 5), linear({-15, 0}, {7, 0}, kWhite, kSnowTone.shaded), joint.darker(0.3), 0.8);
-        canvas.outlined(circle(dome, 34), radial(dome - Point{10, 12}, 50, kWhite, kSnowTone.shaded), joint.darker(0.3), 0.8);
+        canvas.outlined(roundRect({-15, -4, 22, 26}, 5), linear({-15, 0}, {7, 0}, kWhite, kSnowTone.shaded),
+                        joint.darker(0.3), 0.8);
+        canvas.outlined(circle(dome, 34), radial(dome - Point{10, 12}, 50, kWhite, kSnowTone.shaded), joint.darker(0.3),
+                        0.8);
     });
     for (int course = 1; course <= 3; ++course) {
         const double radius = course * 9;
         canvas.stroke(circle(dome, radius), joint, 0.8);
         for (double angle = course * 17; angle < 360 + course * 17; angle += 90.0 / (course + 1)) {
-            canvas.stroke(line(dome + polar(radius, angle), dome + polar(radius + (course == 3 ? 7 : 9), angle)), joint, 0.8);
+            canvas.stroke(line(dome + polar(radius, angle), dome + polar(radius + (course == 3 ? 7 : 9), angle)), joint,
+                          0.8);
         }
     }
     canvas.fill(ellipse({-4, 20}, 7.5, 3), kNightTone.lit);
@@ -101,8 +107,15 @@ void glacier(Plot& plot) {
 
 /// Blue enough for the dashboard's white figures.
 Place snow() {
-    return {"snow", hex(0xA9C6E8), hex(0xB0BFE6),
-            {{"spruces", spruces}, {"chalet", chalet}, {"rink", rink}, {"snowman", snowman}, {"igloo", igloo}, {"glacier", glacier}}};
+    return {"snow",
+            hex(0xA9C6E8),
+            hex(0xB0BFE6),
+            {{"spruces", spruces},
+             {"chalet", chalet},
+             {"rink", rink},
+             {"snowman", snowman},
+             {"igloo", igloo},
+             {"glacier", glacier}}};
 }
 
 }  // namespace assets

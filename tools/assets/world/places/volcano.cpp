@@ -45,10 +45,21 @@ void crater(Plot& plot) {
 }
 
 void lake(Plot& plot) {
+    const Path shore = plot.blob({}, {44, 64}, 0.2);
     ash(plot);
-    lava(plot, plot.blob({}, {42, 62}, 0.25));
-    for (const Point at : {Point{-10, -20}, {14, 8}, {-8, 28}}) rock(plot, at, plot.dice.between(5, 10), kBasaltTone);
-    for (const Point at : {Point{10, -26}, {-16, 4}, {10, 34}}) plot.canvas.stroke(circle(at, 3), kEmber, 1.2);
+    lava(plot, shore);
+    plot.canvas.clipped(shore, [&] {
+        // Plates of cooling crust, with the melt showing between them.
+        for (int row = -3; row <= 3; ++row) {
+            for (int column = -2; column <= 2; ++column) {
+                const Point at = plot.somewhere({column * 22 + row % 2 * 11.0, row * 20.0}, {3, 3});
+                const double radius = plot.dice.between(10.5, 14.5);
+                const Path plate = roundPolygon(plot.ring(at, {radius, radius}, 6, 0.2), 2);
+                plot.canvas.stroke(plate, kEmber.alpha(0.55), 6);
+                plot.canvas.outlined(plate, radial(at, radius, hex(0x3D1A1F), hex(0x8A2412)), hex(0xDB3A0C), 1);
+            }
+        }
+    });
     rock(plot, {26, -50}, 17, kBasaltTone);
     rock(plot, {-28, 50}, 15, kBasaltTone);
 }
@@ -56,7 +67,9 @@ void lake(Plot& plot) {
 void fissure(Plot& plot) {
     ash(plot);
     lavaFlow(plot, svg("M6 -34 L26 -40 L36 -28 M-8 -8 L-28 -14 L-38 -2 M8 18 L28 14 L38 26 M-4 42 L-24 48"), 2.4);
-    lava(plot, polygon({{-8, -68}, {14, -36}, {3, -10}, {19, 18}, {4, 44}, {8, 68}, {-12, 42}, {-3, 18}, {-18, -8}, {-3, -36}}));
+    lava(plot,
+         polygon(
+             {{-8, -68}, {14, -36}, {3, -10}, {19, 18}, {4, 44}, {8, 68}, {-12, 42}, {-3, 18}, {-18, -8}, {-3, -36}}));
     rock(plot, {-28, -42}, 15, kBasaltTone);
     rock(plot, {28, 48}, 14, kBasaltTone);
     rock(plot, {-28, 22}, 10, kBasaltTone);
@@ -72,7 +85,9 @@ void columns(Plot& plot) {
             const Point at{(i - (count - 1) / 2.0) * 21 - 1, row * 18.3};
             const double height = plot.dice.between(0.25, 1);
             const Colour top = kBasaltTone.shaded.mix(kBasaltTone.lit, height);
-            plot.standing(height * 3, [&] { emboss(plot.canvas, star(at, 3, kRadius - 0.6, kRadius - 0.6), {top, top.darker(0.25)}, 0.8); });
+            plot.standing(height * 3, [&] {
+                emboss(plot.canvas, star(at, 3, kRadius - 0.6, kRadius - 0.6), {top, top.darker(0.25)}, 0.8);
+            });
         }
     }
 }
@@ -89,17 +104,25 @@ void geodes(Plot& plot) {
 
 void burntWood(Plot& plot) {
     ash(plot);
-    lava(plot, plot.blob({22, -4}, {19, 22}));
-    deadTree(plot, {-12, -38}, 35, hex(0x9C8F94));
-    deadTree(plot, {-8, 38}, 33, hex(0x857880));
-    rock(plot, {30, 46}, 11, kBasaltTone);
+    lava(plot, smoothLoop({{30, -56}, {38, -30}, {20, 2}, {-4, 20}, {-14, 56}, {-34, 48}, {-28, 8}, {6, -18}}));
+    rock(plot, {-34, -2}, 11, kBasaltTone);
+    rock(plot, {34, 4}, 10, kBasaltTone);
+    deadTree(plot, {-16, -42}, 30, hex(0xA89088));
+    deadTree(plot, {20, 42}, 26, hex(0x99827D));
 }
 
 }  // namespace
 
 Place volcano() {
-    return {"volcano", hex(0x54303A), hex(0x452E4A),
-            {{"crater", crater}, {"lake", lake}, {"fissure", fissure}, {"columns", columns}, {"geodes", geodes}, {"deadwood", burntWood}}};
+    return {"volcano",
+            hex(0x54303A),
+            hex(0x452E4A),
+            {{"crater", crater},
+             {"lake", lake},
+             {"fissure", fissure},
+             {"columns", columns},
+             {"geodes", geodes},
+             {"deadwood", burntWood}}};
 }
 
 }  // namespace assets
