@@ -5,7 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "assets/interface/interface.hpp"
 #include "assets/output.hpp"
+#include "assets/world/world.hpp"
 
 namespace {
 
@@ -15,6 +17,9 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
+    {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},
+    {"scenery", assets::makeScenery},
 };
 
 }  // namespace
