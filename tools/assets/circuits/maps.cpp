@@ -1,0 +1,110 @@
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "assets/canvas.hpp"
+#include "assets/circuits/circuits.hpp"
+#include "assets/circuits/track.hpp"
+#include "assets/lettering.hpp"
+
+namespace assets {
+namespace {
+
+/// The race draws its marker this far right of and below the centre line, so the line is moved to meet it.
+constexpr Point kThumbnailMargin = {3.75, 6};
+
+/// The editor opens with the drawing magnified 4.2 times about the middle of its screen, where the track lies too.
+constexpr double kReferenceScale = 1 / 4.2;
+constexpr Size kReferenceSize = {160, 116};
+
+constexpr Colour kInk = hex(0x0E1630);
+constexpr Colour kStartRed = hex(0xFF3B3B);
+
+/// A centre line at some scale, with the top left of its bounds at the origin.
+struct Map {
+    Path road;
+    Point size;
+    Placement start;
+};
+
+Map mapOf(const Track& track, double scale) {
+    // Track points lie a thirtieth of a pixel apart.
+    constexpr size_t kStride = 10;
+    const CentreLine line = centreLine(track);
+    const auto scaled = [scale](MapPoint point) { return Point{point.real(), point.imag()} * scale; };
+    Map map{.size = scaled(line.size), .start = {scaled(line.points.front()), static_cast<double>(track.angle)}};
+    for (size_t i = 0; i < line.points.size(); i += kStride) map.road.lineTo(scaled(line.points[i]));
+    map.road.close();
+    return map;
+}
+
+/// A chequered bar across a road that runs to the right.
+void drawStartLine(Canvas& canvas, double square) {
+    canvas.outlined(rect({-square, -2 * square, 2 * square, 4 * square}), kWhite, kInk, square * 0.4);
+    for (int row = -2; row < 2; ++row)
+        canvas.fill(rect({row % 2 == 0 ? 0 : -square, row * square, square, square}), kInk);
+}
+
+Size thumbnailSize(const Map& map) {
+    const Point size = map.size + kThumbnailMargin * 2;
+    return {static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+}
+
+/// A light road in a dark edge: one or the other stands out on any ground.
+void drawThumbnail(Canvas& canvas, const Map& map) {
+    canvas.placed({kThumbnailMargin}, [&] {
+        canvas.stroke(map.road, kInk, 7.2);
+        canvas.stroke(map.road, vertical(0, map.size.y, kWhite, hex(0xC9E0FF)), 4.4);
+        canvas.placed(map.start, [&] {
+            canvas.stroke(line({-8, 0}, {7, 0}), kStartRed, 4.4, Cap::butt);
+            canvas.outlined(polygon({{7, -4.2}, {13.5, 0}, {7, 4.2}}), kStartRed, kInk, 0.9);
+            canvas.fill(rect({5, -2.2, 3, 4.4}), kStartRed);
+            canvas.placed({{-4, 0}}, [&] { drawStartLine(canvas, 2.4); });
+        });
+    });
+}
+
+/// A surveyor's plan: grey, so that the editor's red trail and yellow preview show on it.
+void drawReference(Canvas& canvas, const Map& map) {
+    canvas.placed({canvas.box().centre() - map.size * 0.5}, [&] {
+        canvas.stroke(map.road, kInk, 5.6);
+        canvas.stroke(map.road, hex(0xAEB8CC), 4.2);
+        canvas.stroke(map.road, kWhite, 0.6);
+        canvas.placed(map.start, [&] {
+            drawStartLine(canvas, 1.75);
+            canvas.fill(polygon({{5, -2}, {10, 0}, {5, 2}}), kInk);
+        });
+    });
+}
+
+}  // namespace
+
+void makeMaps(const Output& output) {
+    for (const CircuitPlan& plan : circuitPlans()) {
+        const Track track = layOut(plan);
+        const Map thumbnail = mapOf(track, kThumbnailScale);
+        writePicture(output, fmt::format("graphic/circuit/{}.png", plan.name), thumbnailSize(thumbnail),
+                     [&](Canvas& canvas) { drawThumbnail(canvas, thumbnail); });
+        writePicture(output, fmt::format("graphic/circuitMap/{}.png", plan.name), kReferenceSize,
+                     [&](Canvas& canvas) { drawReference(canvas, mapOf(track, kReferenceScale)); });
+    }
+}
+
+void makeCircuitSheet(const Output& output) {
+    constexpr int kColumns = 8;  // a column for each place
+    constexpr Size kCell = {232, 196};
+    const auto plans = circuitPlans();
+    const int count = static_cast<int>(plans.size());
+    Canvas canvas({kColumns * kCell.width, (count + kColumns - 1) / kColumns * kCell.height}, 1);
+    canvas.fill(rect(canvas.box()), hex(0x1F3A70));
+    for (int i = 0; i < count; ++i) {
+        const Point centre = {(i % kColumns + 0.5) * kCell.width, (i / kColumns + 0.45) * kCell.height};
+        const Map map = mapOf(layOut(plans[i]), kThumbnailScale);
+        canvas.placed({centre - map.size * 0.5 - kThumbnailMargin}, [&] { drawThumbnail(canvas, map); });
+        const std::string caption = fmt::format("{}  {}  LV {}", i + 1, plans[i].name, plans[i].level);
+        canvas.fill(text(caption, centre + Point{0, 92}, 15, Face::bold), hex(0xFFC933));
+    }
+    canvas.save(output.file("circuits.png"));
+}
+
+}  // namespace assets
