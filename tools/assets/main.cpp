@@ -19,6 +19,7 @@ struct Family {
 
 const std::vector<Family> kFamilies = {
     {"carTable", assets::makeCarTable},
+    {"cars", assets::makeCars},
     {"tracks", assets::makeTracks},
     {"maps", assets::makeMaps},
     {"languages", assets::makeLanguages},
@@ -31,11 +32,9 @@ int main(int argc, char** argv) {
     for (const Family& family : kFamilies) known.emplace_back(family.name);
 
     std::string root = "data";
-    std::string sheets;
     std::vector<std::string> wanted = known;
     CLI::App options("Makes Velgrin's pictures, sounds and tables: the same bytes on every run.");
     options.add_option("--out", root, "The folder to fill")->capture_default_str();
-    options.add_option("--sheets", sheets, "Also put contact sheets of the cars and the circuits in this folder");
     options.add_option("family", wanted, "What to make; everything by default")->check(CLI::IsMember(known));
     CLI11_PARSE(options, argc, argv);
 
@@ -43,9 +42,6 @@ int main(int argc, char** argv) {
         const assets::Output output(root);
         for (const Family& family : kFamilies) {
             if (std::ranges::find(wanted, family.name) != wanted.end()) family.make(output);
-        }
-        if (!sheets.empty()) {
-            assets::makeCircuitSheet(assets::Output(sheets));
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "velgrin-assets: {}\n", error.what());

@@ -10,7 +10,4 @@ void makeTracks(const Output& output);
 /// Every circuit's thumbnail, and the drawing that the editor traces it over.
 void makeMaps(const Output& output);
 
-/// "circuits.png": every thumbnail with its name, to judge them side by side.
-void makeCircuitSheet(const Output& output);
-
 }  // namespace assets

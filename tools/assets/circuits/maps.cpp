@@ -5,7 +5,6 @@
 #include "assets/canvas.hpp"
 #include "assets/circuits/circuits.hpp"
 #include "assets/circuits/track.hpp"
-#include "assets/lettering.hpp"
 
 namespace assets {
 namespace {
@@ -88,23 +87,6 @@ void makeMaps(const Output& output) {
         writePicture(output, fmt::format("graphic/circuitMap/{}.png", plan.name), kReferenceSize,
                      [&](Canvas& canvas) { drawReference(canvas, mapOf(track, kReferenceScale)); });
     }
-}
-
-void makeCircuitSheet(const Output& output) {
-    constexpr int kColumns = 8;  // a column for each place
-    constexpr Size kCell = {232, 196};
-    const auto plans = circuitPlans();
-    const int count = static_cast<int>(plans.size());
-    Canvas canvas({kColumns * kCell.width, (count + kColumns - 1) / kColumns * kCell.height}, 1);
-    canvas.fill(rect(canvas.box()), hex(0x1F3A70));
-    for (int i = 0; i < count; ++i) {
-        const Point centre = {(i % kColumns + 0.5) * kCell.width, (i / kColumns + 0.45) * kCell.height};
-        const Map map = mapOf(layOut(plans[i]), kThumbnailScale);
-        canvas.placed({centre - map.size * 0.5 - kThumbnailMargin}, [&] { drawThumbnail(canvas, map); });
-        const std::string caption = fmt::format("{}  {}  LV {}", i + 1, plans[i].name, plans[i].level);
-        canvas.fill(text(caption, centre + Point{0, 92}, 15, Face::bold), hex(0xFFC933));
-    }
-    canvas.save(output.file("circuits.png"));
 }
 
 }  // namespace assets
