@@ -13,7 +13,7 @@ void drawTyre(Canvas& canvas, Box box) {
     canvas.outlined(tyre,
                     Linear{{0, box.top},
                            {0, box.bottom()},
-                           {{0, hex(0x14161D)}, {0.35, hex(0x596070)}, {0.6, hex(0x2C303B)}, {1, hex(0x0E1016)}}},
+                           {{0, hex(0x14161D)}, {0.3, hex(0x6A7284)}, {0.55, hex(0x22252E)}, {1, hex(0x0E1016)}}},
                     kCarInk, 0.5);
     for (const double share : {0.3, 0.5, 0.7}) {
         const double x = box.left + share * box.width;
@@ -47,19 +47,18 @@ void drawFrontWing(Canvas& canvas, const Car& car) {
 /// Rounds the flat paint into a shell: shade where it falls away from the light, a gleam where it faces it.
 void drawShading(Canvas& canvas, const Car& car) {
     const Box box = car.body.bounds();
-    canvas.fill(car.body, Linear{{box.left, 40},
-                                 {box.right(), 56},
-                                 {{0, kWhite.alpha(0.2)},
-                                  {0.45, kWhite.alpha(0)},
-                                  {0.5, kCarInk.alpha(0)},
-                                  {1, kCarInk.alpha(0.22)}}});
+    canvas.fill(
+        car.body,
+        Linear{{box.left, 40},
+               {box.right(), 56},
+               {{0, kWhite.alpha(0.2)}, {0.45, kWhite.alpha(0)}, {0.5, kCarInk.alpha(0)}, {1, kCarInk.alpha(0.22)}}});
     const double depth = car.has(Kit::spikes) ? 0.15 : 0.5;
     canvas.blurred(2.5, [&] { canvas.stroke(car.body.moved({-0.9, -0.9}), kCarInk.alpha(depth), 4); });
 
-    const Path shoulder = car.body.moved({0, -box.centre().y})
-                              .scaled(1 - 6 / box.width, 1 - 6 / box.height)
-                              .moved({0, box.centre().y});
-    canvas.stroke(shoulder, linear({box.left, 30}, {box.right() * 0.8, 56}, kWhite.alpha(0.7), kWhite.alpha(0.03)), 0.8);
+    const Path shoulder =
+        car.body.moved({0, -box.centre().y}).scaled(1 - 6 / box.width, 1 - 6 / box.height).moved({0, box.centre().y});
+    canvas.stroke(shoulder, linear({box.left, 30}, {box.right() * 0.8, 56}, kWhite.alpha(0.7), kWhite.alpha(0.03)),
+                  0.8);
     if (car.has(Kit::wishbones)) return;
     canvas.blurred(2, [&] {
         for (const double y : {car.design.wheels.front, car.design.wheels.rear}) {
@@ -78,7 +77,8 @@ void drawSeam(Canvas& canvas, const Path& path) {
 void drawPanels(Canvas& canvas, const Car& car) {
     const Cabin& cabin = car.cabin;
     const double front = std::max(3.0, car.design.lampAt.x - 5.5), back = cabin.half - 2;
-    const Path bonnet = roundPolygon(bothSides({{front, car.nose() + 5}, {back, cabin.screen - 6}, {back, cabin.screen + 4}}), 5);
+    const Path bonnet =
+        roundPolygon(bothSides({{front, car.nose() + 5}, {back, cabin.screen - 6}, {back, cabin.screen + 4}}), 5);
     if (!car.has(Kit::wishbones)) {
         canvas.fill(bonnet, linear({-back, car.nose()}, {back, cabin.screen}, kWhite.alpha(0.24), kWhite.alpha(0)));
         drawSeam(canvas, bonnet);

@@ -46,8 +46,8 @@ void drawRoofPanel(Canvas& canvas, const Car& car, const Path& roof) {
                                   {0.6, kCarInk.alpha(0)},
                                   {1, kCarInk.alpha(0.14)}}});
         canvas.blurred(1.5, [&] { canvas.stroke(roof.moved({-0.8, -0.8}), kCarInk.alpha(0.3), 1.6); });
-        canvas.stroke(roof.moved({1.1, 1.1}), linear({box.left, 0}, {box.right(), 0}, kWhite.alpha(0.6), kWhite.alpha(0)),
-                      0.6);
+        canvas.stroke(roof.moved({1.1, 1.1}),
+                      linear({box.left, 0}, {box.right(), 0}, kWhite.alpha(0.6), kWhite.alpha(0)), 0.6);
     });
 }
 
@@ -117,8 +117,7 @@ void drawOpenTop(Canvas& canvas, const Car& car) {
         bowed({cabin.half, cabin.screen + 1}, {cabin.half - 1.5, cabin.roofFront + 1}, cabin.bow, -cabin.bow * 0.6);
     drawGlass(canvas, car, screen);
     canvas.stroke(screen, kChrome, 0.7);
-    if (!car.has(Kit::scoop)) drawRoundel(canvas, car, cabin.screen - 14, std::min(6.5, cabin.half - 8));
-    if (car.has(Kit::scoop)) drawRoundel(canvas, car, cabin.tail + 9, 6);
+    drawRoundel(canvas, car, cabin.screen - cabin.bow - 8.5, 6);
 }
 
 void drawCockpit(Canvas& canvas, const Car& car) {
@@ -133,7 +132,7 @@ void drawCockpit(Canvas& canvas, const Car& car) {
     canvas.outlined(well, hex(0x12141D), car.paint.darker(0.5), 0.7);
     drawHelmet(canvas, car, {0, cabin.roofBack - 4.5});
     drawTube(canvas, arc({0, cabin.roofFront + 3}, cabin.half, 165, 375), hex(0x596070), 0.9);
-    drawRoundel(canvas, car, cabin.screen - 10, 4.4);
+    drawRoundel(canvas, car, cabin.screen - 8, 4.6);
 }
 
 void drawMirrors(Canvas& canvas, const Car& car) {

@@ -8,7 +8,7 @@ namespace assets {
 namespace {
 
 constexpr Scheme kRed = {hex(0xE8282F), hex(0xFFFFFF)};
-constexpr Scheme kOrange = {hex(0xFF7F11), hex(0x1B2340)};
+constexpr Scheme kOrange = {hex(0xFF7F11), hex(0xFFF4DE)};
 constexpr Scheme kYellow = {hex(0xFFCB1F), hex(0x1B2340)};
 constexpr Scheme kLime = {hex(0x8FDB28), hex(0x1B2340)};
 constexpr Scheme kGreen = {hex(0x17934F), hex(0xFFD84A)};
@@ -17,18 +17,18 @@ constexpr Scheme kTeal = {hex(0x0FA8B5), hex(0xFFE9B8)};
 constexpr Scheme kSky = {hex(0x6CC4FF), hex(0xFF7A1A)};
 constexpr Scheme kBlue = {hex(0x1E72F0), hex(0xFFFFFF)};
 constexpr Scheme kNavy = {hex(0x2A47A8), hex(0xFFC933)};
-constexpr Scheme kViolet = {hex(0x8551E8), hex(0xC6F542)};
+constexpr Scheme kViolet = {hex(0x8551E8), hex(0xFFE066)};
 constexpr Scheme kCoral = {hex(0xFF7468), hex(0xFFF4DE)};
 constexpr Scheme kWine = {hex(0xAD1740), hex(0xF3D9A4)};
 constexpr Scheme kCream = {hex(0xF7E6BD), hex(0xC2312F)};
 constexpr Scheme kSand = {hex(0xD9AE62), hex(0x4A3320)};
 constexpr Scheme kWhite = {hex(0xF1F4FA), hex(0xE8282F)};
 constexpr Scheme kSilver = {hex(0xB4BFD0), hex(0x1565E0)};
-// Black and magenta belong to the rival alone.
-constexpr Scheme kShadow = {hex(0x262238), hex(0xFF2BD6)};
+// Neon on black belongs to the rival alone.
+constexpr Scheme kShadow = {hex(0x14202E), hex(0x22E6FF)};
 constexpr Scheme kVenom = {hex(0x1A1626), hex(0xFF2BD6)};
-constexpr Scheme kWraith = {hex(0x3A1D57), hex(0xFF2BD6)};
-constexpr Scheme kFury = {hex(0x2A0F2B), hex(0xFF4FE0)};
+constexpr Scheme kWraith = {hex(0x16211A), hex(0x8CFF2B)};
+constexpr Scheme kFury = {hex(0x2B1052), hex(0xFF3D9A)};
 
 using enum Kit;
 
@@ -67,8 +67,8 @@ const std::vector<CarDesign> kDesigns = {
      {23, 88, 25}, Top::roof, {37, 48, 99, 108, 19, 17, 3}, Lamps::square, {14.5, 7},
      {rails, surfboard}, {kTeal, kCream, kRed, kBlue}},
     {"Sandflea", {58, 98},
-     {{8, 4}, {15, 9}, {16, 28}, {20, 40}, {20, 62}, {14, 72}, {13, 86}}, 6,
-     {19, 78, 28, 10, 21}, Top::open, {34, 40, 64, 68, 15.5, 15, 2}, Lamps::round, {9.5, 11},
+     {{8, 2}, {16, 8}, {16, 28}, {22, 40}, {22, 64}, {15, 74}, {14, 89}}, 6,
+     {18, 81, 28, 11, 23}, Top::open, {34, 40, 66, 70, 17, 16.5, 2}, Lamps::round, {10, 9},
      {wishbones, cage, spare}, {kLime, kCoral, kYellow, kSky}},
     {"Linnet", {52, 100},
      {{8, 2}, {20, 8}, {23, 26}, {20, 52}, {23.5, 78}, {19, 95}, {8, 98}}, 14,
@@ -112,8 +112,8 @@ const std::vector<CarDesign> kDesigns = {
      {24, 91, 26}, Top::roof, {42, 53, 85, 96, 19.5, 18, 3}, Lamps::square, {16.5, 9},
      {bumpers, sunroof}, {kNavy, kSilver, kWine, kCream}},
     {"Hotspur", {58, 104},
-     {{6, 3}, {9, 8}, {12, 40}, {19, 48}, {20, 84}, {16, 98}, {6, 101}}, 6,
-     {17, 81, 28.5, 9, 21}, Top::roof, {50, 55, 77, 83, 16, 15, 1}, Lamps::round, {13, 11},
+     {{7, 3}, {10, 8}, {13, 40}, {19, 48}, {20, 84}, {16, 98}, {6, 101}}, 6,
+     {17, 81, 28.5, 9.5, 22}, Top::roof, {50, 56, 77, 83, 16, 15, 1}, Lamps::round, {11.5, 9},
      {wishbones, engine, sidePipes}, {kViolet, kRed, kYellow, kMint}},
     {"Kestra", {54, 104},
      {{9, 2}, {20, 7}, {23, 24}, {21, 50}, {25.5, 76}, {23, 96}, {12, 102}}, 13,
@@ -137,24 +137,24 @@ const std::vector<CarDesign> kDesigns = {
      {louvres, intakes}, {kWhite, kLime, kRed, kViolet}},
     {"Aurel", {56, 114},
      {{8, 2}, {20, 6}, {24.5, 24}, {22, 56}, {26, 84}, {23, 106}, {10, 112}}, 13,
-     {26, 88, 26.8}, Top::roof, {48, 61, 78, 97, 18, 13, 5}, Lamps::slant, {16, 13},
-     {sunroof}, {kGreen, kSand, kSilver, kSky}},
+     {26, 88, 26.8}, Top::roof, {48, 60, 81, 98, 18, 13, 5}, Lamps::slant, {16, 13},
+     {scoop}, {kGreen, kSand, kSilver, kSky}},
     {"Stingra", {58, 112},
      {{2, 2}, {19, 7}, {25, 18}, {25, 34}, {19, 54}, {27, 72}, {27, 100}, {20, 109}, {8, 106}}, 5,
      {25, 85, 28, 8, 18}, Top::roof, {34, 49, 65, 69, 16.5, 14, 6}, Lamps::slant, {17, 14},
      {engineGlass, intakes}, {kRed, kTeal, kYellow, kWhite}},
     {"Sparrow", {56, 100},
-     {{5, 2}, {9, 8}, {13, 42}, {17, 54}, {17, 66}, {25, 69}, {25, 92}, {17, 97}}, 5,
-     {19, 80, 27, 8, 18}, Top::open, {53, 57, 78, 82, 14, 14, 2}, Lamps::round, {11.5, 14},
-     {wishbones, sidePipes, cage}, {kMint, kYellow, kNavy, kCoral}},
+     {{7, 2}, {11, 8}, {14, 42}, {18, 54}, {18, 66}, {25, 69}, {25, 92}, {17, 97}}, 5,
+     {19, 80, 26, 8.5, 20}, Top::open, {53, 57, 78, 82, 15, 15, 2}, Lamps::round, {11.5, 12},
+     {wishbones, sidePipes, scoop}, {kMint, kYellow, kBlue, kCoral}},
     {"Tempesta", {60, 110},
      {{6, 2}, {13, 5}, {22, 4}, {26, 26}, {22, 46}, {24, 58}, {28.5, 70}, {27, 100}, {21, 107}, {12, 103}}, 2,
      {24, 84, 29, 8, 18}, Top::roof, {31, 48, 64, 68, 17.5, 13, 6}, Lamps::slant, {18, 12},
      {louvres, intakes, wing}, {kLime, kOrange, kViolet, kSilver}},
     {"Halcyon", {58, 112},
      {{11, 2}, {24, 8}, {27, 28}, {21, 50}, {27, 72}, {28, 92}, {18, 110}}, 15,
-     {26, 84, 28, 8, 18}, Top::canopy, {32, 47, 64, 80, 16, 10, 8}, Lamps::stack, {19, 14},
-     {intakes}, {kTeal, kWhite, kWine, kSky}},
+     {26, 84, 28, 8, 18}, Top::canopy, {28, 42, 60, 72, 16, 12, 8}, Lamps::slant, {18.5, 14},
+     {intakes, engineGlass}, {kTeal, kWhite, kWine, kSky}},
     {"Mantis", {60, 112},
      {{5, 6}, {11, 11}, {15, 2}, {25, 5}, {27, 34}, {17, 44}, {18, 56}, {27, 68}, {27, 100}, {17, 109}, {7, 102}}, 5,
      {23, 85, 29, 8, 18}, Top::canopy, {35, 47, 62, 76, 12, 7, 8}, Lamps::stack, {21, 13},
@@ -163,10 +163,10 @@ const std::vector<CarDesign> kDesigns = {
      {{8, 4}, {14, 6}, {17, 2}, {26, 4}, {26, 38}, {23, 42}, {26, 48}, {26, 112}}, 4,
      {23, 89, 27.8}, Top::canopy, {34, 46, 60, 72, 12.5, 8, 8}, Lamps::stack, {20.5, 12},
      {fin, wing, intakes}, {kSky, kRed, kWhite, kGreen}},
-    {"Arrowlet", {58, 108},
-     {{3, 3}, {5, 10}, {7, 42}, {15, 50}, {15, 68}, {7, 84}, {5, 100}}, 4,
-     {26, 86, 28.5, 10, 19}, Top::cockpit, {44, 48, 62, 64, 5, 5}, Lamps::none, {0, 0},
-     {wishbones, formulaWings, wing}, {kYellow, kNavy, kCoral, kMint}},
+    {"Arrowlet", {56, 108},
+     {{5, 2}, {9, 10}, {12.5, 48}, {13, 70}, {9, 94}, {2, 105}}, 14,
+     {20, 84, 27, 9.5, 22}, Top::cockpit, {50, 54, 70, 72, 6.5, 6.5}, Lamps::none, {0, 0},
+     {wishbones, sidePipes, scoop}, {kGreen, kSilver, kCoral, kYellow}},
     {"Solaris", {60, 116},
      {{12, 2}, {25, 7}, {28, 28}, {22, 48}, {27, 72}, {28, 90}, {22, 114}, {14, 104}, {4, 108}}, 9,
      {26, 83, 29, 8, 19}, Top::canopy, {28, 44, 64, 86, 14.5, 6, 9}, Lamps::slant, {19, 13},

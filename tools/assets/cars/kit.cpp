@@ -23,7 +23,9 @@ void drawBed(Canvas& canvas, const Car& car) {
     const Path floor = roundRect(bed, 2);
     canvas.outlined(floor, hex(0x3D4354), car.paint.darker(0.55), 0.8);
     drawGrooves(canvas, bed.inset(3), 4);
-    canvas.clipped(floor, [&] { canvas.blurred(2, [&] { canvas.stroke(floor.moved({2, 2}), kCarInk.alpha(0.7), 4); }); });
+    canvas.clipped(floor, [&] {
+        canvas.blurred(2, [&] { canvas.stroke(floor.moved({2, 2}), kCarInk.alpha(0.7), 4); });
+    });
     if (car.trim >= Trim::tuned) {
         drawTube(canvas, polyline({{-18, bed.top + 18}, {-16, bed.top + 3}, {16, bed.top + 3}, {18, bed.top + 18}}),
                  kChrome, 2);
@@ -42,6 +44,14 @@ void drawSpare(Canvas& canvas, const Car& car) {
     for (const double y : {2.0, 4.0}) canvas.stroke(line({-8.5, tyre.top + y}, {8.5, tyre.top + y}), kCarInk, 0.5);
 }
 
+void drawBullBar(Canvas& canvas) {
+    drawTube(canvas, svg("M -19 7 Q -18 2.5 -12 2.5 H 12 Q 18 2.5 19 7 M -7 3 V 7 M 7 3 V 7"), kChrome, 1.8);
+}
+
+void drawFin(Canvas& canvas, const Car& car) {
+    drawRaised(canvas, polygon(bothSides({{0.3, car.cabin.tail + 1}, {1.1, car.tail() - 5}})), car.accent);
+}
+
 void drawBumpers(Canvas& canvas, const Car& car) {
     for (const Box end : {across(30, 0, car.nose() + 2.5), across(30, car.tail() - 1.5, car.tail() + 2)}) {
         canvas.clipped(rect(end), [&] { drawTube(canvas, car.body, kChrome, 1.5); });
@@ -51,14 +61,16 @@ void drawBumpers(Canvas& canvas, const Car& car) {
 void drawCage(Canvas& canvas, const Car& car) {
     const double half = car.cabin.tailHalf - 1, y = car.cabin.tail;
     drawTube(canvas,
-             polyline({{-half + 4, y + 13}, {-half, y}, {half, y}, {half - 4, y + 13}}) + line({-half, y}, {half - 4, y + 13}),
+             polyline({{-half + 4, y + 13}, {-half, y}, {half, y}, {half - 4, y + 13}}) +
+                 line({-half, y}, {half - 4, y + 13}),
              hex(0x9AA5B8), 1.6);
 }
 
 void drawEngine(Canvas& canvas) {
     drawRaised(canvas, roundRect(across(8, 17, 42), 2), hex(0x4A5163));
     for (const double side : {-1, 1}) {
-        for (int i = 0; i < 4; ++i) drawTube(canvas, line({7 * side, 22 + 5.0 * i}, {(13.0 + i) * side, 27 + 5.0 * i}), kChrome, 1.4);
+        for (int i = 0; i < 4; ++i)
+            drawTube(canvas, line({7 * side, 22 + 5.0 * i}, {(13.0 + i) * side, 27 + 5.0 * i}), kChrome, 1.4);
         drawRaised(canvas, roundRect({side * 6 - 2, 19, 4, 21}, 1.5), kChrome);
     }
     for (const double y : {23.5, 29.5, 35.5}) canvas.outlined(circle({0, y}, 1.6), hex(0xC01822), kChrome, 0.9);
@@ -83,7 +95,8 @@ void drawLouvres(Canvas& canvas, const Car& car) {
 void drawIntakes(Canvas& canvas, const Car& car) {
     const double y = car.design.wheels.rear - 13, x = car.halfAt(y) - 3;
     canvas.mirrored([&] {
-        canvas.outlined(roundPolygon({{x - 5, y - 10}, {x, y + 2}, {x - 5.5, y + 5}}, 1.2), kCarInk, kWhite.alpha(0.25), 0.4);
+        canvas.outlined(roundPolygon({{x - 5, y - 10}, {x, y + 2}, {x - 5.5, y + 5}}, 1.2), kCarInk, kWhite.alpha(0.25),
+                        0.4);
     });
 }
 
@@ -104,7 +117,7 @@ void drawRails(Canvas& canvas, const Car& car) {
 }
 
 void drawScoop(Canvas& canvas, const Car& car) {
-    const double top = car.cabin.screen * 0.48;
+    const double top = car.cabin.screen * 0.36;
     drawRaised(canvas, roundPolygon(bothSides({{5.5, top}, {4.2, top + car.cabin.screen * 0.3}}), 2), car.paint);
     canvas.fill(roundRect(across(4.4, top + 0.6, top + 3), 1), kCarInk);
 }
@@ -113,7 +126,8 @@ void drawSidePipes(Canvas& canvas, const Car& car) {
     const double end = car.design.wheels.rear - 15, start = end - 22;
     const double x = std::max(car.halfAt(start), car.halfAt(end - 5)) + 0.8;
     for (const double side : {-1, 1}) {
-        drawTube(canvas, polyline({{car.halfAt(start - 4) * side, start - 4}, {x * side, start}, {x * side, end}}), kChrome, 2);
+        drawTube(canvas, polyline({{car.halfAt(start - 4) * side, start - 4}, {x * side, start}, {x * side, end}}),
+                 kChrome, 2);
     }
 }
 
@@ -139,16 +153,19 @@ void drawSurfboard(Canvas& canvas, const Car& car) {
 
 /// A rear wing; `chord` is its depth from front to back.
 void drawWing(Canvas& canvas, const Car& car, double chord) {
-    const double back = car.tail() - (car.has(Kit::formulaWings) ? -4 : 3.2);
-    const double half = car.has(Kit::formulaWings) ? 17 : std::min(car.halfAt(back - 10), 24.0) - 0.5;
-    const Path blade = roundPolygon(bothSides({{half * 0.5, back - chord + 0.2}, {half, back - chord - 0.8},
-                                               {half, back - 1}, {half * 0.5, back}}), 3);
-    const Colour colour = car.trim == Trim::stock ? car.paint : car.trim == Trim::tuned ? kCarbon : car.accent;
+    // It stops short of the tail lamps, except on a formula car, where it hangs out behind.
+    const double back = car.tail() + (car.has(Kit::formulaWings) ? 4 : -4.5);
+    const double half = car.has(Kit::formulaWings) ? 17 : std::clamp(car.halfAt(back - 10), 14.0, 24.0) - 0.5;
+    const Path blade = roundPolygon(
+        bothSides({{half * 0.5, back - chord + 0.2}, {half, back - chord - 0.8}, {half, back - 1}, {half * 0.5, back}}),
+        3);
+    const Colour colour = car.trim == Trim::stock ? car.paint : car.trim == Trim::tuned ? hex(0x4A5163) : car.accent;
     canvas.clipped(car.body, [&] { canvas.soft(blade.moved({1, 2}), kCarInk.alpha(0.4), 2); });
     drawRaised(canvas, blade, colour);
     canvas.stroke(line({1 - half, back - 2.2}, {half - 1, back - 2.2}), colour.darker(0.45), 0.5);
     for (const double x : {-half, half}) {
-        drawTube(canvas, line({x, back - chord - 1.2}, {x, back}), car.trim == Trim::race ? car.paint : car.accent, 1.2);
+        drawTube(canvas, line({x, back - chord - 1.2}, {x, back}), car.trim == Trim::race ? car.paint : car.accent,
+                 1.2);
     }
 }
 
@@ -169,12 +186,12 @@ void drawPiece(Canvas& canvas, const Car& car, Kit kit) {
     const bool roofFree = car.trim != Trim::race;
     switch (kit) {
         case Kit::bed: return drawBed(canvas, car);
-        case Kit::bullBar: return drawTube(canvas, svg("M -19 7 Q -18 2.5 -12 2.5 H 12 Q 18 2.5 19 7 M -7 3 V 7 M 7 3 V 7"), kChrome, 1.8);
+        case Kit::bullBar: return drawBullBar(canvas);
         case Kit::bumpers: return drawBumpers(canvas, car);
         case Kit::cage: return drawCage(canvas, car);
         case Kit::engine: return drawEngine(canvas);
         case Kit::engineGlass: return drawEngineGlass(canvas, car);
-        case Kit::fin: return drawRaised(canvas, polygon(bothSides({{0.3, cabin.tail - 6}, {1.1, car.tail() - 5}})), car.accent);
+        case Kit::fin: return drawFin(canvas, car);
         case Kit::intakes: return drawIntakes(canvas, car);
         case Kit::lightPod: return drawLightPod(canvas, car);
         case Kit::louvres: return drawLouvres(canvas, car);

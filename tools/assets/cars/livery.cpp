@@ -31,9 +31,9 @@ void offsetStripes(Canvas& canvas, const Car& car) {
 
 void chevrons(Canvas& canvas, const Car& car) {
     const auto chevron = [&](double y, double depth) {
-        canvas.fill(polygon({{0, y}, {30, y + 24}, {30, y + 24 + depth}, {0, y + depth}, {-30, y + 24 + depth},
-                             {-30, y + 24}}),
-                    car.accent);
+        canvas.fill(
+            polygon({{0, y}, {30, y + 24}, {30, y + 24 + depth}, {0, y + depth}, {-30, y + 24 + depth}, {-30, y + 24}}),
+            car.accent);
     };
     chevron(6, 10);
     chevron(19, 3);
