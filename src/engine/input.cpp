@@ -1,0 +1,113 @@
+#include "engine/input.hpp"
+
+#include "engine/runtime.hpp"
+
+namespace engine {
+namespace {
+
+bool isShown(const Object& object) {
+    return object.visible && object.alpha > 0 && !object.removed();
+}
+
+}  // namespace
+
+void Input::touch(TouchPhase phase, Vec2 position, int id) {
+    if (!multitouch && !fingers_.empty() && !fingers_.contains(id)) return;
+    deliver(phase, position, id);
+}
+
+void Input::deliver(TouchPhase phase, Vec2 position, int id) {
+    Finger& finger = fingers_.try_emplace(id, Finger{position}).first->second;
+    if (phase == TouchPhase::began) finger.start = position;
+    finger.position = position;
+    const TouchEvent event{phase, position, finger.start, id, runtime_.clock.sinceStart()};
+    if (!event.held()) fingers_.erase(id);
+
+    const bool alertOpen = runtime_.alerts.current() != nullptr;
+    if (!alertOpen && runtime_.scenes.changing()) return;
+
+    // Targets are listed first, because a listener may rearrange the display. Removed ones last to the frame's end.
+    const std::size_t first = targets_.size();
+    const auto visit = runtime_.scenes.visits();
+    collectTargets(alertOpen ? runtime_.overlay() : runtime_.stage(), position);
+    bool claimed = false;
+    for (std::size_t i = first; i < targets_.size() && !claimed; ++i) claimed = targets_[i]->touches_.emit(event);
+    targets_.resize(first);
+
+    // The touch that opens a scene is not that scene's to hear.
+    if (!claimed && !alertOpen && visit == runtime_.scenes.visits()) touches.emit(event);
+}
+
+// Says whether the point, in the parent's coordinates, lies on the object.
+bool Input::collectTargets(Object& object, Vec2 point) {
+    if (!isShown(object)) return false;
+    const auto toLocal = object.toParent().inverse();
+    if (!toLocal) return false;
+    point = toLocal->apply(point);
+
+    bool hit = false;
+    if (object.kind() != Kind::group) {
+        hit = object.covers(point);
+    } else if (const auto& group = static_cast<Group&>(object); !group.clip || group.clip->contains(point)) {
+        const auto children = group.children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) hit |= collectTargets(**child, point);
+    }
+    if (hit && object.touches_.size() > 0) targets_.push_back(&object);
+    return hit;
+}
+
+bool Input::key(const KeyEvent& event) {
+    const auto held = std::ranges::find(heldKeys_, event.keyName, &HeldKey::name);
+    if (held != heldKeys_.end()) {
+        if (event.phase == KeyPhase::down) return true;
+        const HeldKey released = std::move(*held);
+        heldKeys_.erase(held);
+        const auto finger = fingers_.extract(released.fingerId);
+        const auto target = released.pressedOn.lock();
+        if (finger && target && !target->removed()) {
+            deliver(TouchPhase::ended, finger.mapped().position, released.fingerId);
+        }
+        return true;
+    }
+    if (runtime_.alerts.current()) return alertKeys.emit(event);
+    if (event.phase == KeyPhase::down && hotKeyTarget(event.keyName)) {
+        heldKeys_.push_back({event.keyName, --lastKeyFinger_});
+        hold(heldKeys_.size() - 1);
+        return true;
+    }
+    return keys.emit(event);
+}
+
+void Input::releaseAll() {
+    heldKeys_.clear();
+    while (!fingers_.empty()) {
+        const auto [id, finger] = *fingers_.begin();
+        deliver(TouchPhase::cancelled, finger.position, id);
+    }
+}
+
+void Input::bindHotKey(std::string keyName, Object& object) {
+    hotKeys_[std::move(keyName)] = object.weak_from_this();
+}
+
+std::shared_ptr<Object> Input::hotKeyTarget(const std::string& keyName) const {
+    const auto bound = hotKeys_.find(keyName);
+    auto target = bound == hotKeys_.end() ? nullptr : bound->second.lock();
+    return target && isShown(*target) ? target : nullptr;
+}
+
+void Input::holdKeys() {
+    for (std::size_t i = 0; i < heldKeys_.size(); ++i) hold(i);
+}
+
+// The finger comes down as soon as it can be felt, so a key pressed during a scene's fade is not lost.
+void Input::hold(std::size_t index) {
+    HeldKey& held = heldKeys_[index];
+    const auto target = hotKeyTarget(held.name);
+    if (!target || runtime_.scenes.changing()) return;
+    const bool resting = held.pressedOn.lock() == target;
+    held.pressedOn = target;
+    deliver(resting ? TouchPhase::moved : TouchPhase::began, target->bounds().centre(), held.fingerId);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/json.hpp"
+
+#include "engine/runtime.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxDepth = 100;
+
+// The parser copes with any depth, but copying, comparing and writing a value all recurse.
+bool isShallow(const Json& value, int levelsLeft) {
+    if (!value.is_structured()) return true;
+    return levelsLeft > 0 &&
+           std::all_of(value.begin(), value.end(), [&](const Json& entry) { return isShallow(entry, levelsLeft - 1); });
+}
+
+}  // namespace
+
+std::optional<Json> parseJson(std::string_view text) {
+    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded() || !isShallow(value, kMaxDepth)) return std::nullopt;
+    return std::make_optional<Json>(std::move(value));
+}
+
+std::string toText(const Json& value) {
+    return value.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+const Json& member(const Json& object, std::string_view key) {
+    static const Json kNull;
+    const auto found = object.find(key);
+    return found == object.end() ? kNull : *found;
+}
+
+std::optional<Json> loadTable(const Files& files, std::string_view name) {
+    auto table = parseJson(files.read(Folder::documents, name).value_or(""));
+    if (table && !table->is_structured()) table.reset();
+    return table;
+}
+
+std::optional<Json> loadTableOrKeepAsBad(Runtime& runtime, std::string_view name) {
+    auto table = loadTable(runtime.files, name);
+    const auto path = runtime.files.path(Folder::documents, name);
+    std::error_code ignored;
+    if (!table && path && std::filesystem::exists(*path, ignored)) keepAsBad(runtime, name);
+    return table;
+}
+
+bool saveTable(Runtime& runtime, std::string_view name, const Json& table) {
+    const Status written = runtime.files.write(Folder::documents, name, toText(table));
+    if (!written) runtime.console.print("Could not save {}", written.error);
+    return static_cast<bool>(written);
+}
+
+void keepAsBad(Runtime& runtime, std::string_view name) {
+    if (const Status kept = runtime.files.keepAsBad(Folder::documents, name)) {
+        runtime.console.print("{0} does not read; it is kept as {0}.bad", name);
+    } else {
+        runtime.console.print("{} does not read and could not be kept: {}", name, kept.error);
+    }
+}
+
+}  // namespace engine
