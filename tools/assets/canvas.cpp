@@ -228,4 +228,8 @@ void writePicture(const Output& output, std::string_view name, Size size, const 
     if (twin == Twin::doubled) render(2, file.parent_path() / (file.stem().string() + "@2x.png"));
 }
 
+void writePictures(const Output& output, const std::string& folder, const std::vector<Picture>& pictures) {
+    for (const auto& [name, size, draw, twin] : pictures) writePicture(output, folder + "/" + name, size, draw, twin);
+}
+
 }  // namespace assets

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <cairo.h>
 
@@ -83,5 +85,14 @@ enum class Twin { none, doubled };
 /// Writes a picture such as "graphic/gui/coin.png", and "coin@2x.png" beside it unless told otherwise.
 void writePicture(const Output& output, std::string_view name, Size size, const Drawing& draw,
                   Twin twin = Twin::doubled);
+
+struct Picture {
+    std::string name;
+    Size size;
+    Drawing draw;
+    Twin twin = Twin::doubled;
+};
+
+void writePictures(const Output& output, const std::string& folder, const std::vector<Picture>& pictures);
 
 }  // namespace assets

@@ -7,8 +7,10 @@
 
 #include "assets/cars/cars.hpp"
 #include "assets/circuits/circuits.hpp"
+#include "assets/interface/interface.hpp"
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
+#include "assets/world/world.hpp"
 
 namespace {
 
@@ -18,11 +20,9 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
-    {"carTable", assets::makeCarTable},
-    {"cars", assets::makeCars},
-    {"tracks", assets::makeTracks},
-    {"maps", assets::makeMaps},
-    {"languages", assets::makeLanguages},
+    {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
+    {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},
 };
 
 }  // namespace

@@ -99,6 +99,10 @@ Path Path::rotated(double degrees) const {
     return mapped([degrees](Point p) { return polar(p.x, degrees) + polar(p.y, degrees + 90); });
 }
 
+Path Path::leaning(double slope) const {
+    return mapped([slope](Point p) { return Point{p.x - slope * p.y, p.y}; });
+}
+
 Box Path::bounds() const {
     if (steps_.empty()) return {};
     Point low = steps_.front().to;

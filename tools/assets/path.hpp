@@ -20,6 +20,7 @@ struct Box {
     constexpr double right() const { return left + width; }
     constexpr double bottom() const { return top + height; }
     constexpr Point centre() const { return {left + width / 2, top + height / 2}; }
+    constexpr Box moved(Point by) const { return {left + by.x, top + by.y, width, height}; }
     constexpr Box inset(double by) const { return {left + by, top + by, width - 2 * by, height - 2 * by}; }
 };
 
@@ -48,10 +49,12 @@ public:
     friend Path operator+(Path a, const Path& b) { return a += b; }
 
     Path moved(Point by) const;
-    /// These three work about the origin. `scaled(-1, 1)` is the mirror image.
+    /// These work about the origin. `scaled(-1, 1)` is the mirror image.
     Path scaled(double x, double y) const;
     Path scaled(double factor) const { return scaled(factor, factor); }
     Path rotated(double degrees) const;
+    /// Like italics: a point moves right by `slope` times its height above y = 0.
+    Path leaning(double slope) const;
 
     /// Holds the control points too, so it may be a little generous.
     Box bounds() const;
