@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "assets/output.hpp"
+#include "assets/sound/audio.hpp"
 
 namespace {
 
@@ -15,6 +16,8 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
+    {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},
 };
 
 }  // namespace
