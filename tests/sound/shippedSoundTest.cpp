@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,21 @@ void expectCleanEnds(const Samples& samples, const Kind& kind) {
     } else {
         EXPECT_LT(decibels(peak(last - kMoment / 10, last)), -45) << "cut off";
     }
-    if (kind.loops) {
-        EXPECT_NEAR(samples.back(), samples.front(), 0.03) << "clicks when the loop comes round";
+}
+
+void expectSmoothSeam(Samples samples) {
+    EXPECT_NEAR(samples.back(), samples.front(), 0.03) << "jumps when the loop comes round";
+
+    // Differences taken round the loop leave only the highest treble, where a small click stands out.
+    constexpr int kOrder = 6, kNear = 16;
+    for (int pass = 0; pass < kOrder; ++pass) {
+        const double last = samples.back();
+        std::adjacent_difference(samples.begin(), samples.end(), samples.begin());
+        samples.front() -= last;
     }
+    const double *first = samples.data(), *last = first + samples.size();
+    const double atSeam = std::max(peak(first, first + kNear), peak(last - kNear, last));
+    EXPECT_LE(atSeam, 2 * peak(first + kNear, last - kNear)) << "clicks when the loop comes round";
 }
 
 TEST(ShippedSound, EveryFileDecodesAtAnEvenLevelWithCleanEnds) {
@@ -103,6 +116,7 @@ TEST(ShippedSound, EveryFileDecodesAtAnEvenLevelWithCleanEnds) {
                 for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = interleaved[i * kind.channels + channel];
                 expectLevels(samples, kind);
                 expectCleanEnds(samples, kind);
+                if (kind.loops) expectSmoothSeam(samples);
             }
         }
     }
