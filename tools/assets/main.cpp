@@ -10,6 +10,7 @@
 #include "assets/interface/interface.hpp"
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
+#include "assets/sound/audio.hpp"
 #include "assets/world/world.hpp"
 
 namespace {
@@ -22,7 +23,8 @@ struct Family {
 const std::vector<Family> kFamilies = {
     {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
     {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
-    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},
+    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},
 };
 
 }  // namespace
