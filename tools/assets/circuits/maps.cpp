@@ -55,10 +55,8 @@ void drawThumbnail(Canvas& canvas, const Map& map) {
         canvas.stroke(map.road, kInk, 7.2);
         canvas.stroke(map.road, vertical(0, map.size.y, kWhite, hex(0xC9E0FF)), 4.4);
         canvas.placed(map.start, [&] {
-            canvas.stroke(line({-8, 0}, {7, 0}), kStartRed, 4.4, Cap::butt);
-            canvas.outlined(polygon({{7, -4.2}, {13.5, 0}, {7, 4.2}}), kStartRed, kInk, 0.9);
-            canvas.fill(rect({5, -2.2, 3, 4.4}), kStartRed);
-            canvas.placed({{-4, 0}}, [&] { drawStartLine(canvas, 2.4); });
+            canvas.outlined(svg("M 0 -2.2 H 8 V -4.2 L 14.5 0 L 8 4.2 V 2.2 H 0 Z"), kStartRed, kInk, 0.9);
+            drawStartLine(canvas, 2.4);
         });
     });
 }

@@ -142,20 +142,20 @@ std::vector<MapPoint> walk(int angle, const std::vector<int>& turns, double step
 }
 
 /// Rounding leaves the end a little off the start. Each straight gives way by its length and by how nearly it points
-/// along the gap, until the gap is under one track point or as good as whole points allow.
+/// along the gap, until the gap is under one track point.
 std::vector<int> closeLoop(std::vector<Leg> legs, const std::vector<Corner>& corners, int angle) {
-    constexpr int kPasses = 24;
+    constexpr int kPasses = 200;
     double total = 0;
     for (const Leg& leg : legs) total += leg.straight;
     for (int pass = 0; pass < kPasses; ++pass) {
         const MapPoint gap = walk(angle, turnsOf(legs), 1).back();
-        if (std::abs(gap) < 1) break;
+        if (std::abs(gap) < 1) return turnsOf(legs);
         for (size_t i = 0; i < legs.size(); ++i) {
             const double along = std::real(gap * std::conj(corners[i].side)) / std::abs(corners[i].side);
             legs[i].straight -= along * legs[i].straight / total;
         }
     }
-    return turnsOf(legs);
+    throw std::runtime_error("the loop does not close");
 }
 
 /// The editor's step, or the longest below it at which the thumbnail fits.
