@@ -53,7 +53,7 @@ Size thumbnailSize(const Map& map) {
 void drawThumbnail(Canvas& canvas, const Map& map) {
     canvas.placed({kThumbnailMargin}, [&] {
         canvas.stroke(map.road, kInk, 7.2);
-        canvas.stroke(map.road, vertical(0, map.size.y, kWhite, hex(0xC9E0FF)), 4.4);
+        canvas.stroke(map.road, kWhite, 4.4);
         canvas.placed(map.start, [&] {
             canvas.outlined(svg("M 0 -2.2 H 8 V -4.2 L 14.5 0 L 8 4.2 V 2.2 H 0 Z"), kStartRed, kInk, 0.9);
             drawStartLine(canvas, 2.4);

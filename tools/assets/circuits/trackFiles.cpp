@@ -14,7 +14,8 @@ namespace {
 
 constexpr MapPoint kEditorCentre = {320, 480};
 
-/// Written by hand because fmt prints a straight as "0" where the JSON library prints "0.0", some 600000 times.
+/// Written by hand because fmt prints a straight as "0" where the JSON library prints "0.0" at most points of every
+/// lap.
 std::string trackText(const Track& track) {
     const CentreLine line = centreLine(track);
     const MapPoint start = kEditorCentre - line.size / 2.0 + line.points.front();
