@@ -59,8 +59,8 @@ void HttpClient::deliver() {
 void HttpClient::settle(engine::Millis patience) {
     using Wall = std::chrono::steady_clock;
     const auto busy = [this] {
-        return std::ranges::any_of(transfers_,
-                                   [](const auto& entry) { return entry.second->awaited && !entry.second->finished(); });
+        return std::ranges::any_of(
+            transfers_, [](const auto& entry) { return entry.second->awaited && !entry.second->finished(); });
     };
     const auto deadline = Wall::now() + patience;
     while (busy() && Wall::now() < deadline) {
