@@ -35,7 +35,7 @@ std::uint64_t defaultSeed(App::Mode mode) {
 
 game::LaunchArgs launchArgs(const Options& options) {
     game::LaunchArgs args;
-    if (options.notification) args.notification = {.type = "local", .custom = engine::CustomData{}};
+    if (options.notification) args.notification = engine::NotificationEvent{"local", engine::CustomData{}};
     if (options.scene) args.firstScene = *options.scene;
     return args;
 }

@@ -6,6 +6,7 @@ namespace {
 void play(const app::Options& options) {
     app::App app(options, app::App::Mode::windowed);
     host::Window window(app.platform().graphics());
+    app.platform().openSoundCard();
     app.launch();
     window.run(app.runtime(), [&](bool suspended) { app.platform().audio().setSuspended(suspended); });
 }

@@ -1,5 +1,6 @@
 #include "host/desktop.hpp"
 
+#include "host/audio/openAlOutput.hpp"
 #include "host/audio/silentOutput.hpp"
 
 namespace host {
@@ -11,6 +12,14 @@ Desktop::Desktop(const DesktopConfig& config)
       screen_(config.resources, [this](std::string_view path) { journal_.reportMissing(path); }),
       mixer_(std::make_unique<SilentOutput>(), files_, journal_),
       network_(journal_, config.remoteService) {}
+
+void Desktop::openSoundCard() {
+    if (auto output = OpenAlOutput::onSoundCard()) {
+        mixer_.setOutput(std::move(output));
+    } else {
+        journal_.print("There is no sound card: the game runs silent");
+    }
+}
 
 void Desktop::deliverCompletions() {
     mixer_.advance();

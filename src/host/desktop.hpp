@@ -17,7 +17,7 @@ struct DesktopConfig {
     std::filesystem::path resources = resourceFolder();
     std::filesystem::path documents;
     std::string appVersion;
-    /// Nobody is there: no sound is heard and no browser opens, and the journal is kept for the asking.
+    /// Nobody is there: no browser opens, and the journal is kept for the asking.
     bool headless = true;
     /// The web service is on another machine.
     bool remoteService = false;
@@ -36,6 +36,9 @@ public:
     engine::Vendors& vendors() override { return standIns_.vendors; }
     engine::Folders folders() const override { return folders_; }
     void deliverCompletions() override;
+
+    /// Until this is called, and on a machine that has none, the game runs silent.
+    void openSoundCard();
 
     Journal& journal() { return journal_; }
     StandIns& standIns() { return standIns_; }

@@ -35,6 +35,8 @@ public:
 
     const Channel& channel(int number) const { return channels_.at(number - kFirstChannel); }
 
+    /// Call it before anything is played.
+    void setOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
     void advance() { output_->advance(); }
     void setSuspended(bool suspended) { output_->setSuspended(suspended); }
 
