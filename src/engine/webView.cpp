@@ -28,7 +28,8 @@ WebView::WebView(Runtime& runtime, Size size) : Group(runtime), size_(size) {
 
     onTouch([this](const TouchEvent& touch) { return drag(touch); });
     // A drag goes on when the finger strays off the view.
-    scope().onTouch([this](const TouchEvent& touch) { return grip_ && touch.phase != TouchPhase::began && drag(touch); });
+    scope().onTouch(
+        [this](const TouchEvent& touch) { return grip_ && touch.phase != TouchPhase::began && drag(touch); });
     scope().listen(runtime.input.wheel, [this](double points) {
         if (!visible) return;
         speed_ = 0;

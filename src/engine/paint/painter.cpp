@@ -101,7 +101,8 @@ void Painter::paintObject(const Object& object, const Context& parent) {
         case Kind::sprite: return paintShape(static_cast<const Shape&>(object), context);
         case Kind::line: {
             const auto& line = static_cast<const Line&>(object);
-            if (!context.shows(line.localBounds(), line.stroke.width * scaleOf(context.toPixels) + kFringePixels)) return;
+            if (!context.shows(line.localBounds(), line.stroke.width * scaleOf(context.toPixels) + kFringePixels))
+                return;
             return strokePath(line.points(), Path::open, line.stroke, context);
         }
     }
@@ -193,9 +194,10 @@ void Painter::paintEmitter(const Emitter& emitter, const Context& context) {
     if (emitter.particles().empty()) return;
     const EmitterParams& params = emitter.params();
     const double largest = std::max(params.startParticleSize.base, params.finishParticleSize.base);
-    const auto patch = params.textureFileName.empty()
-                           ? textures_.white()
-                           : textures_.picture(params.textureFileName, {}, drawnSize({largest, largest}, context.toPixels));
+    const auto patch =
+        params.textureFileName.empty()
+            ? textures_.white()
+            : textures_.picture(params.textureFileName, {}, drawnSize({largest, largest}, context.toPixels));
     if (!patch) return;
 
     for (const Emitter::Particle& particle : emitter.particles()) {

@@ -48,8 +48,8 @@ Bitmap::Bitmap(OwnedSurface surface) {
         if (!surface) return;
     }
     *this = Bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(width_, height_, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, pixels_.data(), pitch());
+    SDL_ConvertPixels(width_, height_, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                      pixels_.data(), pitch());
 }
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {

@@ -36,7 +36,8 @@ std::optional<engine::EditKey> editKeyOf(SDL_Keycode key) {
 }
 
 bool isPaste(const SDL_Keysym& key) {
-    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
 }
 
 bool isCharacter(SDL_Keycode key) {

@@ -36,7 +36,8 @@ SDL_Window* openWindow(Display::Mode mode) {
 }
 
 SDL_Renderer* openRenderer(SDL_Window& window, Display::Mode mode) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, mode == Display::Mode::window ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(&window, -1, mode == Display::Mode::window ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw SdlError("cannot draw in the window");
     return renderer;
@@ -54,6 +55,9 @@ Display::Video::Video(Mode mode) {
         // With no event loop to hear of it, an interrupt must end the program in the usual way.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+    } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot work without that folder, and would print a complaint of its own if it were tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
@@ -127,7 +131,8 @@ void Display::submit(engine::Color ground) {
     for (const engine::Batch& batch : list.batches) {
         if (batch.indexCount == 0) continue;
         SDL_Texture* texture = static_cast<const Atlas*>(batch.texture)->texture();
-        SDL_SetTextureBlendMode(texture, batch.blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture,
+                                batch.blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         const SDL_Rect clip = toRect(batch.clip);
         SDL_RenderSetClipRect(renderer, &clip);
         const engine::Vertex& first = list.vertices[batch.firstVertex];

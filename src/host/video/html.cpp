@@ -42,7 +42,8 @@ engine::Color toColor(const litehtml::web_color& color) {
 
 engine::Box toPoints(const litehtml::position& place) {
     const engine::Vec2 corner = engine::Vec2{1.0 * place.x, 1.0 * place.y} * kPointsPerCssPixel;
-    return {corner.x, corner.y, corner.x + place.width * kPointsPerCssPixel, corner.y + place.height * kPointsPerCssPixel};
+    return {corner.x, corner.y, corner.x + place.width * kPointsPerCssPixel,
+            corner.y + place.height * kPointsPerCssPixel};
 }
 
 /// What litehtml measures with and draws on: here, drawing adds display objects to a group.
@@ -53,9 +54,9 @@ public:
 
     litehtml::uint_ptr create_font(const char* /*family*/, int size, int weight, litehtml::font_style /*style*/,
                                    unsigned decoration, litehtml::font_metrics* metrics) override {
-        const Face& face = faces_.emplace_back(Face{weight >= kBoldWeight ? engine::kSystemFontBold : engine::kSystemFont,
-                                                    std::clamp(size, 1, kLargestFontSize),
-                                                    (decoration & litehtml::font_decoration_underline) != 0});
+        const Face& face = faces_.emplace_back(
+            Face{weight >= kBoldWeight ? engine::kSystemFontBold : engine::kSystemFont,
+                 std::clamp(size, 1, kLargestFontSize), (decoration & litehtml::font_decoration_underline) != 0});
         const Font& font = fonts_[face.font];
         metrics->height = static_cast<int>(std::lround(font.lineHeight() * face.size));
         metrics->ascent = static_cast<int>(std::lround(font.ascent() * face.size));
@@ -75,7 +76,8 @@ public:
         const Face face = faceOf(font);
         const engine::Box box = toPoints(place);
         const double size = face.size * kPointsPerCssPixel;
-        page_.addText(text, {face.font, size, toColor(color)}, {.x = box.left, .y = box.top, .anchorX = 0, .anchorY = 0});
+        page_.addText(text, {face.font, size, toColor(color)},
+                      {.x = box.left, .y = box.top, .anchorX = 0, .anchorY = 0});
         if (face.underlined) {
             const double top = box.top + size * (fonts_[face.font].ascent() + 0.1);
             addBox({box.left, top, box.right, top + size / 16}, color);

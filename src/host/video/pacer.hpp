@@ -11,7 +11,8 @@ namespace host {
 class Pacer {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr Clock::duration kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::kFramesPerSecond;
+    static constexpr Clock::duration kStep =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::kFramesPerSecond;
 
     explicit Pacer(Clock::time_point start) : next_(start) {}
 

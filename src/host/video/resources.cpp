@@ -39,7 +39,8 @@ std::optional<std::filesystem::path> locateResource(const std::filesystem::path&
     if (const auto alias = std::ranges::find(kFontAliases, path, &FontAlias::name); alias != kFontAliases.end()) {
         return within(kSystemFonts, alias->file);
     }
-    if (path.starts_with(kFlagFolder)) return within(kSystemFlags, engine::utf8::lower(path.substr(kFlagFolder.size())));
+    if (path.starts_with(kFlagFolder))
+        return within(kSystemFlags, engine::utf8::lower(path.substr(kFlagFolder.size())));
     return within(root, path);
 }
 

@@ -61,7 +61,8 @@ std::optional<engine::Patch> TextureCache::picture(std::string_view path, const 
 
     const int halvings =
         halvingsFor(*picture, std::max(drawnSize.width / part.width(), drawnSize.height / part.height()));
-    const Key key{picture, halvings, {rounded(part.left), rounded(part.top), rounded(part.right), rounded(part.bottom)}};
+    const Key key{
+        picture, halvings, {rounded(part.left), rounded(part.top), rounded(part.right), rounded(part.bottom)}};
     const Entry* entry = recall(key);
     if (!entry) entry = &store(key, prepare(*picture, part, halvings));
     return entry->content.patch.texture ? std::optional(entry->content.patch) : std::nullopt;

@@ -19,7 +19,10 @@ constexpr SDL_Point kSmallestSize{200, 300};
 class Loop {
 public:
     Loop(Display& display, engine::Runtime& runtime, std::function<void(bool)> onSuspend)
-        : display_(display), runtime_(runtime), onSuspend_(std::move(onSuspend)), controls_(runtime, display.window()) {}
+        : display_(display),
+          runtime_(runtime),
+          onSuspend_(std::move(onSuspend)),
+          controls_(runtime, display.window()) {}
 
     void run() {
         while (!ended()) {
