@@ -67,6 +67,9 @@ public:
     const std::string appGameVersion;
     online::GAnalytics GA;
 
+    /// The letterbox bars, from the first showing of the splash on.
+    engine::Handle<engine::Rect> bgSplashTop, bgSplashDown, bgSplashLeft, bgSplashRight;
+
 private:
     std::unique_ptr<core::Notifications> openNotifications();
     std::string applyVersionRule();
