@@ -70,8 +70,12 @@ void Finish::showWin(const Bonus& bonus) {
 }
 
 void Finish::showLoss() {
-    picture("emptyTank", kEmblem);
-    label("NO BÔNUS", kPanel.centre(), 52, game::kPaleBlue);
+    // The race's fuel gauge, with its needle at rest on empty.
+    auto gauge = view().addGroup({.x = kEmblem.x, .y = kEmblem.y - 24, .scale = 1.5});
+    gauge->addImage(game::guiPicture("panelFuel"));
+    gauge->addImage(game::guiPicture("pointerFuel"), {.y = 56, .anchorX = 0.837, .anchorY = 0.716, .rotation = 4});
+    label("NO BÔNUS", kPanel.centre(), 52);
+    hint("Pick up fuel cans to reach the finish", kPanel.centre() + engine::Vec2{0, 60});
 }
 
 void Finish::addRow(int index, const BonusRow& row) {

@@ -1,6 +1,6 @@
 #include "screens/gameGarageCars.hpp"
 
-#include "core/scenery.hpp"
+#include "screens/circuitScenery.hpp"
 
 namespace screens {
 namespace {
@@ -12,7 +12,7 @@ constexpr engine::Vec2 kStatus{320, 690};
 
 void Garage::create() {
     if (data.garage.size() == 0) return leaveTo("gameSelectMap");
-    playCircuitMusic();
+    if (const auto scenery = circuitScenery(game)) playMusic(scenery->music);
 
     core::Numbered<core::CarRef> cars;
     for (int page = 1; page <= data.garage.size(); ++page) cars.append(data.garage[page]);
@@ -27,14 +27,6 @@ void Garage::create() {
     addHand({330, 905});
     data.car.selected > 0 ? hand->hide() : pointAt(kStand);
     showPage();
-}
-
-void Garage::playCircuitMusic() {
-    try {
-        playMusic(core::Scenery::load(runtime().files, data.circuit()).music);
-    } catch (const engine::DataError& error) {
-        runtime().console.printLine(error.what());
-    }
 }
 
 bool Garage::isDriven(int page) const {

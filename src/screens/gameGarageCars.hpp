@@ -17,7 +17,6 @@ private:
     void showPage() override;
     void carTapped() override;
 
-    void playCircuitMusic();
     bool isDriven(int page) const;
 
     engine::Handle<core::TextShadow> counter_;

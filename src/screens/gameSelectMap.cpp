@@ -1,6 +1,7 @@
 #include "screens/gameSelectMap.hpp"
 
 #include "engine/utf8.hpp"
+#include "screens/circuitScenery.hpp"
 #include "screens/music.hpp"
 #include "screens/purse.hpp"
 #include "screens/statBars.hpp"
@@ -11,6 +12,8 @@ namespace {
 constexpr int kHeartsShown = 3;
 constexpr engine::Millis kBlinkPeriod = 1500ms;
 
+// Dark enough for white letters, even on snow.
+constexpr engine::Color kGroundShade{0.66, 0.72, 0.8};
 constexpr double kCircuitFacts = 524;
 constexpr engine::Vec2 kCarStand{122, 700};
 constexpr engine::Vec2 kGarageButton{312, 776};
@@ -73,7 +76,7 @@ void SelectMap::addPlayer() {
 }
 
 void SelectMap::addCircuitPanel() {
-    panel({24, 184, 616, 560});
+    ground_ = panel({24, 184, 616, 560});
     name_ = label("", {320, 224}, 42);
     name_->fitWidth(540);
 
@@ -136,6 +139,10 @@ void SelectMap::showPage() {
     data.pos.map = carousel_->slide().destiny();
 
     name_->text(engine::utf8::upper(game.circuit().track));
+    if (const auto scenery = circuitScenery(game)) {
+        ground_->color = engine::kWhite;
+        ground_->gradient = {scenery->backGround * kGroundShade, game::kNavy};
+    }
     level_->text(fmt::format("LV {}", data.mapLevel[circuit]));
     record_->text(core::raceTimeText(data.hiScore[circuit]));
     for (int heart = 1; heart <= kHeartsShown; ++heart) {

@@ -31,6 +31,7 @@ private:
     void openGarage();
     void play();
 
+    engine::Handle<engine::Rect> ground_;
     engine::Handle<game::Carousel> carousel_;
     engine::Handle<core::TextShadow> name_;
     engine::Handle<core::TextShadow> level_;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/sliders3.hpp"
+#include "core/sliders_3.hpp"
 #include "screens/music.hpp"
 
 namespace screens {
@@ -94,7 +94,7 @@ void ShowScore::addPodiumPlace(int place, const ScorePageEntry& entry) {
 
     addText(view(), entry.Nick, {x, top - 146}, 180, tint);
     view().addImage("data/graphic/score/medal_09.png", {.x = x, .y = top - 64});
-    label(std::to_string(place), {x + 1, top - 73}, 40);
+    label(std::to_string(place), {x + 1, top - 68}, 40);
     addFlag(view(), entry, {x + 68, top - 72});
     addText(view(), timeOf(entry), {x - 29, top + 30}, 106);
     addCar(view(), entry, {x + 57, top + 28});
@@ -119,8 +119,8 @@ void ShowScore::addStripes(int places) {
 void ShowScore::makeScrollable(int places) {
     const double range = std::max(0, places - kPlacesWithoutScrolling) * kRowStep;
     auto area = view().add<core::Sliders3>();
-    area->setArea(320, 780, 620, 330);
-    area->setStylus(2);
+    area->setArea({320, 780}, {620, 330});
+    area->setStylus(core::Sliders3::Style::paged);
     area->fixBorder(true);
     area->setLimits(0, range);
     onFrame([this, area] { list_->y = area->sliderY(); });

@@ -20,9 +20,9 @@ struct PosedCar {
 };
 
 constexpr std::array<PosedCar, 3> kCars{{
-    {{22, 2}, {168, 636}, 1.5, 3400ms},
-    {{28, 3}, {472, 636}, 1.5, 4200ms},
-    {{35, 4}, {320, 596}, 1.8, 5000ms},
+    {{22, 2}, {168, 624}, 1.5, 3400ms},
+    {{28, 3}, {472, 624}, 1.5, 4200ms},
+    {{35, 4}, {320, 584}, 1.8, 5000ms},
 }};
 
 }  // namespace
@@ -56,7 +56,7 @@ void Title::addCars() {
     for (const auto& [car, at, scale, surge] : kCars) {
         auto group = view().addGroup({.x = at.x, .y = at.y, .scale = scale});
         for (const double side : {-17, 17}) {
-            auto trail = group->addRect({9, 90}, {.x = side, .y = 40, .anchorY = 0});
+            auto trail = group->addRect({9, 62}, {.x = side, .y = 40, .anchorY = 0});
             trail->gradient = {game::kRed.withAlpha(0.8), game::kRed.withAlpha(0)};
         }
         game::addShadow(*group->addImage(game.catalogue.picture(car)), {5, 6});
