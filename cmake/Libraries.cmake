@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 find_package(litehtml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo cairo-ft fontconfig)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)

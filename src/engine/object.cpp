@@ -11,6 +11,11 @@ bool hasAnchor(Kind kind) {
 
 }  // namespace
 
+std::string_view nameOf(Kind kind) {
+    constexpr std::array kNames{"group", "rect", "circle", "image", "sprite", "line", "text", "emitter"};
+    return kNames.at(static_cast<std::size_t>(kind));
+}
+
 void Object::moveTo(Vec2 point) {
     x = point.x;
     y = point.y;

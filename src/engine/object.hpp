@@ -16,6 +16,8 @@ class Group;
 /// Tells the painter which class an object is.
 enum class Kind { group, rect, circle, image, sprite, line, text, emitter };
 
+std::string_view nameOf(Kind kind);
+
 /// Where and how a new object stands, written as `{.x = 320, .y = 480, .scale = 0.8}`.
 struct Placement {
     double x = 0;

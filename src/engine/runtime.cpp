@@ -17,7 +17,7 @@ Runtime::Runtime(Platform& platform, std::uint64_t seed)
       stage_(std::make_shared<Group>(*this)),
       overlay_(std::make_shared<Group>(*this)) {}
 
-Runtime::~Runtime() {
+void Runtime::shutDown() {
     scenes.removeCurrent();
     overlay_->remove();
     stage_->remove();

@@ -18,13 +18,16 @@ namespace engine {
 class Runtime {
 public:
     Runtime(Platform& platform, std::uint64_t seed);
-    ~Runtime();
+    ~Runtime() { shutDown(); }
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
     /// One frame of 1/60 s: held keys, network completions, timers, transitions, frame listeners.
     /// The host feeds `input` before it and draws after it.
     void step();
+
+    /// Removes and frees the scene and the whole display, for good. Call it before destroying what they refer to.
+    void shutDown();
 
     /// The root of the display.
     Group& stage() const { return *stage_; }

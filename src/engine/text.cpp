@@ -4,7 +4,6 @@
 #include "engine/utf8.hpp"
 
 namespace engine {
-namespace {
 
 double shareOfSlack(Align align) {
     switch (align) {
@@ -14,8 +13,6 @@ double shareOfSlack(Align align) {
     }
     return 0;
 }
-
-}  // namespace
 
 Text::Text(Runtime& runtime, std::string_view text, TextStyle style)
     : Object(runtime, Kind::text), text_(text), style_(std::move(style)) {

@@ -15,6 +15,9 @@ inline constexpr const char* kSystemFontBold = "system-bold";
 
 enum class Align { left, centre, right };
 
+/// How much of the room that a row leaves free lies to its left.
+double shareOfSlack(Align align);
+
 struct TextStyle {
     std::string font = kSystemFont;
     double size = 32;

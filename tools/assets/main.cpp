@@ -5,7 +5,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "assets/cars/cars.hpp"
+#include "assets/circuits/circuits.hpp"
+#include "assets/interface/interface.hpp"
+#include "assets/languages.hpp"
 #include "assets/output.hpp"
+#include "assets/sound/audio.hpp"
+#include "assets/world/world.hpp"
 
 namespace {
 
@@ -15,6 +21,10 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
+    {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
+    {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},
 };
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "app/app.hpp"
+
+#include <random>
+
+#include "app/scenes.hpp"
+#include "host/net/url.hpp"
+#include "service/server.hpp"
+
+namespace app {
+namespace {
+
+constexpr const char* kShippedSettings = "data/settings.json";
+constexpr const char* kServiceDatabase = "service.db";
+
+game::Settings loadSettings(const Options& options) {
+    game::Settings settings = game::Settings::load(engine::Files({host::resourceFolder()}), options.settings);
+    if (!settings.serviceUrl.empty() && host::classifyUrl(settings.serviceUrl) == host::UrlKind::refused) {
+        throw std::runtime_error("the setting serviceUrl must start with https://, or http:// for this machine");
+    }
+    return settings;
+}
+
+host::DesktopConfig desktopConfig(const Options& options, const game::Settings& settings, App::Mode mode) {
+    return {.profile = options.profile,
+            .documents = options.documents ? *options.documents : host::defaultDocumentsFolder(options.profile),
+            .appVersion = settings.appVersion,
+            .headless = mode == App::Mode::headless,
+            .remoteService = host::classifyUrl(settings.serviceUrl) == host::UrlKind::remote};
+}
+
+/// A player gets another game every time; a script gets the same one.
+std::uint64_t defaultSeed(App::Mode mode) {
+    return mode == App::Mode::headless ? 1 : std::random_device()();
+}
+
+game::LaunchArgs launchArgs(const Options& options) {
+    game::LaunchArgs args;
+    if (options.notification) args.notification = engine::NotificationEvent{"local", engine::CustomData{}};
+    if (options.scene) args.firstScene = *options.scene;
+    return args;
+}
+
+}  // namespace
+
+App::App(Options options, Mode mode)
+    : options_(std::move(options)),
+      settings_(loadSettings(options_)),
+      platform_(desktopConfig(options_, settings_, mode)),
+      runtime_(platform_, options_.seed.value_or(defaultSeed(mode))) {}
+
+App::~App() {
+    runtime_.shutDown();
+}
+
+void App::launch(void (*addMoreScenes)(game::Game&)) {
+    if (settings_.serviceUrl.empty()) startService();
+    game_.emplace(runtime_, settings_, launchArgs(options_));
+    addScenes(*game_);
+    if (addMoreScenes) addMoreScenes(*game_);
+    if (options_.scene && !runtime_.scenes.knows(*options_.scene)) {
+        throw std::runtime_error(fmt::format("there is no scene named \"{}\"", *options_.scene));
+    }
+    game_->start();
+}
+
+void App::startService() {
+    const engine::Folders folders = platform_.folders();
+    std::vector settingsFiles{folders.resources / kShippedSettings};
+    if (options_.settings) settingsFiles.push_back(*options_.settings);
+
+    service::Config config = service::readSettings(settingsFiles);
+    config.database = folders.documents / kServiceDatabase;
+    service_ = std::make_unique<service::Server>(std::move(config));
+    settings_.serviceUrl = service_->url();
+}
+
+}  // namespace app

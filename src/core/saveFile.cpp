@@ -1,0 +1,185 @@
+#include "core/saveFile.hpp"
+
+#include "core/functions/messages.hpp"
+#include "core/modulePrintR.hpp"
+#include "core/recordFields.hpp"
+
+namespace core {
+namespace {
+
+using engine::Json;
+
+// Large enough for any career, and small enough that adding to it cannot overflow.
+constexpr double kHuge = 1e9;
+constexpr Within kCount{0, kHuge};
+constexpr Within kSum{-kHuge, kHuge};
+constexpr Within kVolume{0, 1};
+constexpr Within kModel{1, kCarCount};
+constexpr Within kVersion{1, kVersionCount};
+
+// What outlives a restart.
+template <class Visitor>
+void visitMerged(GameData& d, Visitor& field) {
+    field({"version"}, d.version);
+    field({"music"}, d.music, kVolume);
+    field({"sound"}, d.sound, kVolume);
+    field({"language"}, d.language,
+          [&](const std::string& code) { return std::count(d.sigla.begin(), d.sigla.end(), code) > 0; });
+    field({"languageSelected"}, d.languageSelected);
+    field({"privacyPolicy"}, d.privacyPolicy);
+    field({"notificationIsActive"}, d.notificationIsActive);
+    field({"instalation"}, d.instalation);
+    field({"countWinInterstitial"}, d.countWinInterstitial, kCount);
+    field({"ratedGame"}, d.ratedGame);
+    field({"countRating"}, d.countRating, kCount);
+    field({"maxCountRating"}, d.maxCountRating, kCount);
+    field({"linkToRating"}, d.linkToRating);
+    field({"gameExibitionBannerShow"}, d.gameExibitionBannerShow, kCount);
+    field({"gameExibitionBannerCounter"}, d.gameExibitionBannerCounter, kCount);
+    field({"gsiUserID"}, d.gsiUserID);
+    field({"gsiUserEmail"}, d.gsiUserEmail);
+    field({"gsiUserFirstName"}, d.gsiUserFirstName);
+    field({"gsiUserDisplayName"}, d.gsiUserDisplayName);
+    field({"scoreUserID"}, d.scoreUserID);
+    field({"scoreUserName"}, d.scoreUserName);
+    field({"instruction", "active"}, d.instruction.active);
+    field({"instruction", "loop"}, d.instruction.loop);
+    field({"control"}, d.control, Within{1, kMaxControl});
+    field({"musicPlayGameId"}, d.musicPlayGameId, Within{1, kRaceMusicCount});
+    field({"pos", "garage"}, d.pos.garage, kCount);
+    field({"pos", "map"}, d.pos.map, kCount);
+    field({"pos", "shop"}, d.pos.shop, kCount);
+    field({"money"}, d.money, kSum);
+    field({"car", "selected"}, d.car.selected, Within{0, kCarCount});
+    field({"car", "version"}, d.car.version, kVersion);
+    field({"lastMapLevel"}, d.lastMapLevel, Within{1, kMaxLevel});
+    field({"lock"}, d.lock);
+    field({"hiScore"}, d.hiScore, Within{1, kHuge});
+    field({"carScore"}, d.carScore, kModel);
+    field({"carScoreVersion"}, d.carScoreVersion, kVersion);
+}
+
+// What changes during a run, and starts afresh with the next.
+template <class Visitor>
+void visitRebuilt(GameData& d, Visitor& field) {
+    field({"signIn"}, d.signIn);
+    field({"modeEffect"}, d.modeEffect);
+    field({"garage", "init", "car"}, d.garage.init.car, kModel);
+    field({"garage", "init", "version"}, d.garage.init.version, kVersion);
+    field({"car", "nearby"}, d.car.nearby, Within{0, 1e6});
+    field({"car", "passed"}, d.car.passed, Within{-1e6, 1e6});
+    field({"car", "fuel"}, d.car.fuel, Within{0, 300});
+    field({"shop", "version"}, d.shop.version, kVersion);
+    field({"mapSelected"}, d.mapSelected, Within{0, static_cast<double>(d.mapLevel.size())});
+    field({"maxLocked"}, d.maxLocked, Within{0, kMaxCircuits});
+    field({"score"}, d.score, kCount);
+    field({"collet", "heart"}, d.collet.heart, Within{0, 1e3});
+    field({"finish", "win"}, d.finish.win);
+}
+
+// What never changes: it is written for the file's other readers, and never read back.
+void writeTables(const GameData& d, const Catalogue& catalogue, FieldWriter& field) {
+    field({"transiton"}, d.transiton.count());
+    field({"sigla"}, d.sigla);
+    field({"mapLevel"}, d.mapLevel);
+    field({"mapDificult"}, d.mapDificult);
+    field({"maxMapLevel"}, d.maxMapLevel);
+    field({"laps"}, d.laps);
+    field({"mapColor"}, d.mapColor);
+    Json& car = field.json["car"];
+    for (const CarModel& model : catalogue.cars) {
+        car["name"].push_back(model.name);
+        car["acel"].push_back(model.acel);
+        car["brake"].push_back(model.brake);
+        car["category"].push_back(model.category);
+    }
+}
+
+// The two lists only mean something side by side, so a pair that names no car is dropped whole.
+void readGarage(const FieldReader& file, GameData::Garage& garage) {
+    const Json& cars = file.find({"garage", "car"});
+    const Json& versions = file.find({"garage", "version"});
+    if (!cars.is_array() || !versions.is_array()) return;
+    garage.car = garage.version = {};
+    for (std::size_t i = 0; i < std::min(cars.size(), versions.size()); ++i) {
+        const CarRef owned{engine::valueAs<int>(cars[i]).value_or(0), engine::valueAs<int>(versions[i]).value_or(0)};
+        if (owned.exists()) garage.add(owned);
+    }
+}
+
+// Hearts count only for the circuits that the file has a lock for.
+void readHearts(const FieldReader& file, Numbered<int>& heart) {
+    const Json& locks = file.find({"lock"});
+    Json hearts = file.find({"heart"});
+    if (!locks.is_array() || !hearts.is_array()) return;
+    if (hearts.size() > locks.size()) hearts.erase(hearts.begin() + std::ssize(locks), hearts.end());
+    const FieldReader reader(hearts);
+    reader({}, heart, kCount);
+}
+
+void readMerged(const FieldReader& file, GameData& data) {
+    visitMerged(data, file);
+    readGarage(file, data.garage);
+    readHearts(file, data.heart);
+}
+
+Json toJson(GameData& data, const Catalogue& catalogue) {
+    FieldWriter field;
+    visitMerged(data, field);
+    visitRebuilt(data, field);
+    writeTables(data, catalogue, field);
+    field({"garage", "car"}, data.garage.car);
+    field({"garage", "version"}, data.garage.version);
+    field({"heart"}, data.heart);
+    if (data.hasNotification) field({"hasNotification"}, true);
+    return std::move(field.json);
+}
+
+}  // namespace
+
+SaveFile::SaveFile(engine::Runtime& runtime, const Catalogue& catalogue, GameData& data)
+    : runtime_(runtime), catalogue_(catalogue), data_(data) {
+    CheckSaveStateIntegrity();
+    SaveGameData();
+}
+
+void SaveFile::CheckSaveStateIntegrity() {
+    const auto table = engine::loadTableOrKeepAsBad(runtime_, kSaveFileName);
+    if (!table) return;
+    if (table->is_object()) {
+        readMerged(FieldReader(*table), data_);
+    } else {
+        engine::keepAsBad(runtime_, kSaveFileName);
+    }
+}
+
+void SaveFile::SaveGameData() const {
+    engine::saveTable(runtime_, kSaveFileName, toJson(data_, catalogue_));
+}
+
+void SaveFile::LoadGameData() {
+    const auto table = engine::loadTable(runtime_.files, kSaveFileName);
+    if (!table) return;
+    const FieldReader file(*table);
+    readMerged(file, data_);
+    visitRebuilt(data_, file);
+    data_.hasNotification = file.find({"hasNotification"}) == true;
+}
+
+std::string SaveFile::text() const {
+    return engine::toText(toJson(data_, catalogue_));
+}
+
+void ShowGameData(engine::Runtime& runtime) {
+    const auto table = engine::loadTable(runtime.files, kSaveFileName);
+    debugMessage(runtime.console, "SAVE STATE", table ? "LIST GAME DATA LOADED" : "GAME DATA NOT EXIST");
+    if (table) printR(runtime.console, *table);
+}
+
+void RemoveGameData(engine::Runtime& runtime, std::string_view fileName) {
+    const engine::Status removed = runtime.files.remove(engine::Folder::documents, fileName);
+    debugMessage(runtime.console, "SAVE STATE",
+                 removed ? "GAME DATA REMOVED" : "GAME DATA NOT EXIST [" + removed.error + "]");
+}
+
+}  // namespace core

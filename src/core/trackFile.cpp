@@ -1,0 +1,58 @@
+#include "core/trackFile.hpp"
+
+#include <fmt/format.h>
+
+#include "core/functions/texts.hpp"
+#include "engine/json.hpp"
+
+namespace core {
+namespace {
+
+using engine::DataError;
+using engine::Json;
+
+// No real track comes near it; it keeps the sums over a damaged one within what an int can hold.
+constexpr double kMaxMagnitude = 10'000;
+
+double readNumber(const Json& value, std::string_view file, const char* key) {
+    const auto number = value.is_string() ? toNumber(value.get<std::string>()) : engine::valueAs<double>(value);
+    if (!number || std::abs(*number) > kMaxMagnitude) {
+        throw DataError(file, fmt::format("\"{}\" holds something that is not a usable number", key));
+    }
+    return *number;
+}
+
+double readPose(const Json& track, std::string_view file, const char* key) {
+    const Json& value = engine::member(track, key);
+    return value.is_null() ? 0 : readNumber(value, file, key);
+}
+
+std::vector<double> readList(const Json& track, std::string_view file, const char* key) {
+    const Json& list = engine::member(track, key);
+    if (!list.is_array()) throw DataError(file, fmt::format("\"{}\" is not a list", key));
+    std::vector<double> numbers;
+    numbers.reserve(list.size());
+    for (const Json& value : list) numbers.push_back(readNumber(value, file, key));
+    return numbers;
+}
+
+}  // namespace
+
+TrackFile TrackFile::load(const engine::Files& files, engine::Folder folder, std::string_view name) {
+    const auto text = files.read(folder, name);
+    if (!text) throw DataError(name, "the file is missing");
+    const auto json = engine::parseJson(*text);
+    if (!json) throw DataError(name, "the file is not valid JSON");
+
+    TrackFile track{readPose(*json, name, "x"), readPose(*json, name, "y"), readPose(*json, name, "angle"),
+                    readList(*json, name, "fator"), readList(*json, name, "speed")};
+    if (track.fator.size() != track.speed.size()) throw DataError(name, "\"fator\" and \"speed\" differ in length");
+    return track;
+}
+
+std::string TrackFile::text() const {
+    return fmt::format(R"({{"x":{},"y":{},"angle":{},"fator":[{}],"speed":[{}]}})", x, y, angle, fmt::join(fator, ","),
+                       fmt::join(speed, ","));
+}
+
+}  // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/files.hpp"
+
+namespace core {
+
+/// A circuit's centre line: a start pose, then short segments that each turn and then go forward.
+/// The editor writes it and the race reads it.
+struct TrackFile {
+    double x = 0;  ///< The start, on the editor's screen.
+    double y = 0;
+    double angle = 0;           ///< The heading at the start, in degrees.
+    std::vector<double> fator;  ///< Each segment's turn in degrees; positive is to the right.
+    std::vector<double> speed;  ///< Each segment's length. As many as `fator`, which may be none.
+
+    int points() const { return static_cast<int>(fator.size()); }
+
+    /// Throws engine::DataError when the file is missing or malformed.
+    static TrackFile load(const engine::Files& files, engine::Folder folder, std::string_view name);
+    /// The content of its file.
+    std::string text() const;
+
+    friend bool operator==(const TrackFile&, const TrackFile&) = default;
+};
+
+}  // namespace core

@@ -1,0 +1,137 @@
+#include "engine/paint/tessellator.hpp"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// A sharp corner's point reaches at most this many times as far out as its sides.
+constexpr double kMitreLimit = 2;
+
+std::uint8_t toByte(double component) {
+    return component > 0 ? static_cast<std::uint8_t>(std::min(component, 1.0) * 255 + 0.5) : 0;
+}
+
+double dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+// The unit step to the left of the way from one corner to another; none when they coincide.
+Vec2 leftOf(const Corner& from, const Corner& to) {
+    const Vec2 way = to.position - from.position;
+    const double length = std::sqrt(dot(way, way));
+    return length > 0 ? Vec2{way.y, -way.x} * (1 / length) : Vec2{};
+}
+
+// The step that moves a corner so that both of its sides move one pixel to their left.
+Vec2 mitre(std::span<const Corner> corners, std::size_t index, Path path) {
+    const std::size_t last = corners.size() - 1;
+    const bool wraps = path == Path::closed;
+    const Vec2 before = leftOf(corners[index > 0 ? index - 1 : (wraps ? last : 0)], corners[index]);
+    const Vec2 after = leftOf(corners[index], corners[index < last ? index + 1 : (wraps ? 0 : last)]);
+    return (before + after) * (1 / std::max(1 + dot(before, after), 2 / (kMitreLimit * kMitreLimit)));
+}
+
+bool isClockwise(std::span<const Corner> corners) {
+    double doubleArea = 0;
+    Vec2 previous = corners.back().position;
+    for (const Corner& corner : corners) {
+        doubleArea += previous.x * corner.position.y - corner.position.x * previous.y;
+        previous = corner.position;
+    }
+    return doubleArea > 0;
+}
+
+}  // namespace
+
+void Tessellator::use(const Texture* texture, Blend blend, const Box& clip) {
+    auto& batches = list_.batches;
+    if (!batches.empty() && batches.back().indexCount == 0) batches.pop_back();
+    if (!batches.empty()) {
+        const Batch& open = batches.back();
+        if (open.texture == texture && open.blend == blend && open.clip == clip) return;
+    }
+    batches.push_back({.texture = texture,
+                       .blend = blend,
+                       .clip = clip,
+                       .firstVertex = static_cast<int>(list_.vertices.size()),
+                       .firstIndex = static_cast<int>(list_.indices.size())});
+}
+
+void Tessellator::fill(std::span<const Corner> corners, Edge edge, double thickness) {
+    const int count = static_cast<int>(corners.size());
+    if (count < 3) return;
+    const int first = list_.batches.back().vertexCount;
+    if (edge == Edge::hard) {
+        for (const Corner& corner : corners) addVertex(corner, {}, 1);
+        addFan(first, count, 1);
+    } else {
+        const double coverage = std::min(thickness, 1.0);
+        const double inset = edge == Edge::smooth ? coverage / 2 : 0;
+        const double outwards = isClockwise(corners) ? 1 : -1;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 out = mitre(corners, i, Path::closed) * outwards;
+            addVertex(corners[i], out * -inset, coverage);
+            addVertex(corners[i], out * (1 - inset), 0);
+            const int here = first + 2 * i;
+            const int next = first + 2 * ((i + 1) % count);
+            addQuad(here, here + 1, next + 1, next);
+        }
+        addFan(first, count, 2);
+    }
+    closeShape();
+}
+
+void Tessellator::stroke(std::span<const Corner> corners, Path path, double width) {
+    const int count = static_cast<int>(corners.size());
+    if (count < 2) return;
+    // Each corner becomes four vertices across the band: fringe, core, core, fringe.
+    constexpr int kAcross = 4;
+    const double coverage = std::min(width, 1.0);
+    const double core = (width - coverage) / 2;
+    const int first = list_.batches.back().vertexCount;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 left = mitre(corners, i, path);
+        addVertex(corners[i], left * (core + 1), 0);
+        addVertex(corners[i], left * core, coverage);
+        addVertex(corners[i], left * -core, coverage);
+        addVertex(corners[i], left * -(core + 1), 0);
+    }
+    const int pieces = path == Path::closed ? count : count - 1;
+    for (int i = 0; i < pieces; ++i) {
+        const int here = first + kAcross * i;
+        const int next = first + kAcross * ((i + 1) % count);
+        for (int lane = 0; lane < kAcross - 1; ++lane) {
+            addQuad(here + lane, here + lane + 1, next + lane + 1, next + lane);
+        }
+    }
+    closeShape();
+}
+
+void Tessellator::addVertex(const Corner& corner, Vec2 offset, double coverage) {
+    const Vec2 position = corner.position + offset;
+    const Color& color = corner.color;
+    list_.vertices.push_back({static_cast<float>(position.x),
+                              static_cast<float>(position.y),
+                              {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * coverage)},
+                              static_cast<float>(corner.uv.x),
+                              static_cast<float>(corner.uv.y)});
+}
+
+void Tessellator::addFan(int first, int count, int stride) {
+    for (int i = 2; i < count; ++i) {
+        for (const int corner : {0, i - 1, i}) list_.indices.push_back(first + corner * stride);
+    }
+}
+
+void Tessellator::addQuad(int a, int b, int c, int d) {
+    for (const int index : {a, b, c, a, c, d}) list_.indices.push_back(index);
+}
+
+void Tessellator::closeShape() {
+    Batch& batch = list_.batches.back();
+    batch.vertexCount = static_cast<int>(list_.vertices.size()) - batch.firstVertex;
+    batch.indexCount = static_cast<int>(list_.indices.size()) - batch.firstIndex;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+
+#include "engine/color.hpp"
+#include "engine/paint/textures.hpp"
+
+namespace engine {
+
+/// A corner of a polygon, in pixels.
+struct Corner {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+/// How a polygon meets what lies around it.
+enum class Edge {
+    hard,     ///< Each pixel is in or out, so neighbours join without a seam.
+    smooth,   ///< Fades over one pixel, half of it inside.
+    fringed,  ///< Solid up to the edge, then fades: smooth, and still no seam between neighbours.
+};
+
+enum class Path { open, closed };
+
+/// Cuts polygons and strokes into triangles, and gathers those into as few batches as their order allows.
+class Tessellator {
+public:
+    const DrawList& list() const { return list_; }
+    void clear() { list_.clear(); }
+
+    /// Sets how the next shapes are drawn.
+    void use(const Texture* texture, Blend blend, const Box& clip);
+
+    /// A convex polygon. `thickness` is its least width: what is thinner than a pixel is drawn fainter instead.
+    void fill(std::span<const Corner> corners, Edge edge = Edge::hard, double thickness = 1);
+    /// A band of `width` pixels along the corners, with mitred joins.
+    void stroke(std::span<const Corner> corners, Path path, double width);
+
+private:
+    void addVertex(const Corner& corner, Vec2 offset, double coverage);
+    void addFan(int first, int count, int stride);
+    void addQuad(int a, int b, int c, int d);
+    void closeShape();
+
+    DrawList list_;
+};
+
+}  // namespace engine

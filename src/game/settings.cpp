@@ -1,0 +1,52 @@
+#include "game/settings.hpp"
+
+#include <fmt/format.h>
+
+#include "core/functions/files.hpp"
+#include "core/recordFields.hpp"
+
+namespace game {
+namespace {
+
+using engine::DataError;
+using engine::Json;
+
+constexpr std::string_view kDefaults = "data/settings.json";
+
+Json readOverlay(const std::filesystem::path& path) {
+    const engine::Files folder({.resources = path.parent_path()});
+    const auto text = folder.read(engine::Folder::resources, path.filename().string());
+    if (!text) throw DataError(path.string(), "the settings file cannot be read");
+    auto overlay = engine::parseJson(*text);
+    if (!overlay || !overlay->is_object()) throw DataError(path.string(), "the settings file is not a JSON object");
+    return *std::move(overlay);
+}
+
+}  // namespace
+
+Settings Settings::load(const engine::Files& files, const std::optional<std::filesystem::path>& overlay) {
+    Json json = core::LoadJson(files, kDefaults);
+    if (overlay) json.merge_patch(readOverlay(*overlay));
+
+    const auto text = [&](core::FieldPath path) {
+        if (auto value = engine::valueAs<std::string>(core::FieldReader(json).find(path))) return *std::move(value);
+        throw DataError(overlay ? overlay->string() : kDefaults,
+                        fmt::format("\"{}\" must be a text", fmt::join(path, ".")));
+    };
+    const auto ads = [&](std::string_view platform) {
+        return online::AdIds{text({"ads", platform, "unityGameId"}), text({"ads", platform, "admobAppId"}),
+                             text({"ads", platform, "admobAdUnitId"})};
+    };
+    Settings settings{.serviceUrl = text({"serviceUrl"}),
+                      .serviceKey = text({"serviceKey"}),
+                      .appVersion = text({"appVersion"}),
+                      .androidAds = ads("android"),
+                      .iosAds = ads("ios"),
+                      .analyticsProperty = text({"analytics", "property"}),
+                      .analyticsTestProperty = text({"analytics", "testProperty"}),
+                      .store = {text({"store", "android"}), text({"store", "ios"}), text({"store", "web"})}};
+    while (settings.serviceUrl.ends_with('/')) settings.serviceUrl.pop_back();
+    return settings;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/files.hpp"
+#include "online/moduleHybridBanner.hpp"
+
+namespace game {
+
+/// The game's page in each store.
+struct StoreLinks {
+    std::string android;
+    std::string ios;
+    std::string web;
+};
+
+/// Ids, keys and links: everything that differs from one publisher's build to another's.
+struct Settings {
+    std::string serviceUrl;  ///< Empty asks for the built-in service; by the time a `Game` is made it is filled in.
+    std::string serviceKey;
+    std::string appVersion;
+    online::AdIds androidAds;
+    online::AdIds iosAds;
+    std::string analyticsProperty;
+    std::string analyticsTestProperty;
+    StoreLinks store;
+
+    /// "data/settings.json", with the overlay's members laid over it. Throws engine::DataError.
+    static Settings load(const engine::Files& files, const std::optional<std::filesystem::path>& overlay);
+};
+
+}  // namespace game

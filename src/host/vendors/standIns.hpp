@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/vendors/ads.hpp"
+#include "host/vendors/analytics.hpp"
+#include "host/vendors/notifications.hpp"
+
+namespace host {
+
+/// A stand-in for every vendor.
+class StandIns {
+    VendorContext context_;
+
+public:
+    StandIns(Journal& journal, const engine::Network& network) : context_{journal, network} {}
+    StandIns(const StandIns&) = delete;
+    StandIns& operator=(const StandIns&) = delete;
+
+    void deliver() {
+        for (const auto& answer : std::exchange(context_.answers, {})) answer();
+    }
+
+    NotificationStandIn notifications{context_};
+    AdMobStandIn adMob{context_};
+    UnityAdsStandIn unityAds{context_};
+    WebAnalyticsStandIn webAnalytics{context_};
+    TrackingStandIn tracking{context_};
+
+    engine::Vendors vendors{
+        .notifications = notifications,
+        .adMob = adMob,
+        .unityAds = unityAds,
+        .webAnalytics = webAnalytics,
+        .tracking = tracking,
+    };
+};
+
+}  // namespace host

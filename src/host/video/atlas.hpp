@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/paint/textures.hpp"
+#include "host/video/bitmap.hpp"
+
+namespace host {
+
+/// A texture that holds bitmaps side by side on shelves, so that one draw call can show them all.
+class Atlas : public engine::Texture {
+public:
+    /// Each bitmap is framed with copies of its edge, so that filtering never reaches a neighbour.
+    static constexpr int kBorder = 1;
+
+    Atlas(SDL_Renderer& renderer, int width, int height);
+
+    /// Nothing when there is no room left.
+    std::optional<engine::Patch> add(const Bitmap& bitmap);
+    /// Frees all the room.
+    void clear() { shelves_.clear(); }
+
+    /// Null when the renderer could not make a texture of this size.
+    SDL_Texture* texture() const { return texture_.get(); }
+    std::size_t bytes() const { return sizeof(Pixel) * width_ * height_; }
+
+private:
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int filled = 0;
+    };
+
+    std::optional<SDL_Rect> reserve(int width, int height);
+    void upload(const Bitmap& bitmap, const SDL_Rect& place);
+
+    OwnedTexture texture_;
+    int width_;
+    int height_;
+    std::vector<Shelf> shelves_;
+};
+
+}  // namespace host

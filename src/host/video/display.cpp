@@ -1,0 +1,147 @@
+#include "host/video/display.hpp"
+
+#include "engine/config.hpp"
+
+namespace host {
+namespace {
+
+// The window opens at the content's size, or at this share of the desktop's height if that is less.
+constexpr double kShareOfDesktop = 0.88;
+constexpr double kLongestCaptureSide = 8192;
+
+// These drivers show nothing, yet SDL falls back on them when it finds no display.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+SDL_Window* openWindow(Display::Mode mode) {
+    double scale = 1;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (mode == Display::Mode::window) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+            scale = std::min(scale, kShareOfDesktop * desktop.h / engine::kContentHeight);
+        }
+    }
+    // The content is two by three: whole thirds of the height leave no sliver of a bar.
+    const int third = static_cast<int>(engine::kContentHeight * scale / 3);
+    const auto open = [&](Uint32 extraFlags) {
+        return SDL_CreateWindow("Velgrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * third, 3 * third,
+                                flags | extraFlags);
+    };
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    if (!window) window = open(0);
+    if (!window) throw SdlError("cannot open a window");
+    return window;
+}
+
+SDL_Renderer* openRenderer(SDL_Window& window, Display::Mode mode) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(&window, -1, mode == Display::Mode::window ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw SdlError("cannot draw in the window");
+    return renderer;
+}
+
+SDL_Rect toRect(const engine::Box& box) {
+    return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
+            static_cast<int>(box.height())};
+}
+
+}  // namespace
+
+Display::Video::Video(Mode mode) {
+    if (mode == Mode::hidden) {
+        // With no event loop to hear of it, an interrupt must end the program in the usual way.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+    } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot work without that folder, and would print a complaint of its own if it were tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) throw SdlError("no display to open a window on");
+
+    if (mode == Mode::window && showsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
+    }
+}
+
+Display::Display(Mode mode, Pictures& pictures, Fonts& fonts)
+    : video_(mode),
+      window_(openWindow(mode)),
+      renderer_(openRenderer(*window_, mode)),
+      textures_(*renderer_, pictures, fonts) {}
+
+engine::Viewport Display::viewport() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return engine::Viewport::letterboxed({static_cast<double>(width), static_cast<double>(height)});
+}
+
+const engine::DrawList& Display::draw(Layers layers) {
+    paint(layers, viewport());
+    submit(engine::kBlack);
+    return painter_.list();
+}
+
+// Reading a pixel back is the one way that SDL has to wait for the drawing.
+void Display::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+Bitmap Display::capture(Layers layers, const engine::Viewport& viewport, engine::Color ground) {
+    const auto [width, height] = viewport.pixels;
+    if (!(width >= 1 && height >= 1 && width <= kLongestCaptureSide && height <= kLongestCaptureSide)) return {};
+    Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+    SDL_Renderer* renderer = renderer_.get();
+    const OwnedTexture target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, bitmap.width(), bitmap.height()));
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return {};
+
+    paint(layers, viewport);
+    submit(ground);
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, &bitmap.at(0, 0), bitmap.pitch()) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!read) return {};
+    bitmap.unpremultiply();
+    return bitmap;
+}
+
+void Display::paint(Layers layers, const engine::Viewport& viewport) {
+    textures_.beginFrame();
+    painter_.begin(viewport);
+    for (const engine::Object* layer : layers) painter_.paint(*layer);
+}
+
+void Display::submit(engine::Color ground) {
+    SDL_Renderer* renderer = renderer_.get();
+    const auto toByte = [](double component) { return static_cast<Uint8>(component * 255); };
+    SDL_SetRenderDrawColor(renderer, toByte(ground.r), toByte(ground.g), toByte(ground.b), toByte(ground.a));
+    SDL_RenderClear(renderer);
+
+    const engine::DrawList& list = painter_.list();
+    for (const engine::Batch& batch : list.batches) {
+        if (batch.indexCount == 0) continue;
+        SDL_Texture* texture = static_cast<const Atlas*>(batch.texture)->texture();
+        SDL_SetTextureBlendMode(texture,
+                                batch.blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const SDL_Rect clip = toRect(batch.clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+        const engine::Vertex& first = list.vertices[batch.firstVertex];
+        constexpr int kStride = sizeof(engine::Vertex);
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                              kStride, &first.u, kStride, batch.vertexCount, &list.indices[batch.firstIndex],
+                              batch.indexCount, sizeof(int));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace host

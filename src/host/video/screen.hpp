@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/graphics.hpp"
+#include "engine/paint/drawList.hpp"
+
+namespace engine {
+class Runtime;
+}
+
+namespace host {
+
+class Display;
+class Fonts;
+class Pictures;
+
+/// The desktop's graphics. Measuring needs no display; drawing goes to the `Window` if there is one, and otherwise
+/// to a hidden surface of the content's size, which is made when first needed.
+class Screen : public engine::Graphics {
+public:
+    /// `onMissing` hears once of each picture or font that cannot be read.
+    Screen(std::filesystem::path resourceRoot, std::function<void(std::string_view path)> onMissing);
+    ~Screen() override;
+
+    std::optional<engine::Size> pictureSize(std::string_view path) override;
+    double textWidth(std::string_view font, double size, std::string_view text) override;
+    double lineHeight(std::string_view font, double size) override;
+    engine::Box visibleArea() const override;
+    std::size_t textureBytes() const override;
+    std::optional<std::string> renderPng(const engine::Object& object, const engine::Box& area,
+                                         double pixelsPerPoint) override;
+    /// An open alert is in the picture too.
+    std::optional<std::string> renderScreenPng(const engine::Group& stage) override;
+    double layOutHtml(std::string_view html, double width, engine::Group& page) override;
+
+    /// Draws the stage and the overlay. Each batch of the answer took one draw call.
+    const engine::DrawList& draw(const engine::Runtime& runtime);
+    /// Hands the last frame's vertices to SDL once more and does nothing else: the yardstick for `draw`.
+    void drawAgain();
+    /// Waits until what was drawn has become pixels.
+    void finish();
+
+private:
+    friend class Window;
+
+    Display& display();
+
+    std::unique_ptr<Pictures> pictures_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace host

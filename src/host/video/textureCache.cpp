@@ -1,0 +1,170 @@
+#include "host/video/textureCache.hpp"
+
+#include <cmath>
+
+namespace host {
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr int kLargestSharedArea = 400 * 400;
+// Large pictures that were not in the last frame are kept up to this size, in case they come back.
+constexpr std::size_t kIdleBytesKept = std::size_t{4} << 20;
+
+constexpr int kTwin = -1;
+constexpr int kMostHalvings = 4;
+// Larger text is drawn magnified.
+constexpr double kLargestPixelsPerEm = 256;
+
+// Filtering looks at two texels each way, so a picture that is shown at less than half its size would turn jagged.
+int halvingsFor(const Picture& picture, double magnification) {
+    constexpr double kRoundingError = 1e-6;
+    if (magnification > 1 + kRoundingError) return picture.twin ? kTwin : 0;
+    int halvings = 0;
+    for (; magnification <= 0.5 && halvings < kMostHalvings; magnification *= 2) ++halvings;
+    return halvings;
+}
+
+int rounded(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+bool isDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer, Pictures& pictures, Fonts& fonts)
+    : renderer_(renderer), pictures_(pictures), fonts_(fonts), atlas_(renderer, kAtlasSide, kAtlasSide) {
+    if (!atlas_.texture()) throw SdlError("cannot make a texture");
+    restartAtlas();
+}
+
+void TextureCache::beginFrame() {
+    if (atlasFull_ && atlasIsMostlyIdle()) restartAtlas();
+    dropIdleTextures();
+    ++frame_;
+}
+
+std::size_t TextureCache::bytes() const {
+    std::size_t total = atlas_.bytes();
+    for (const Key& key : ownTextures_) total += entries_.at(key).bytes;
+    return total;
+}
+
+std::optional<engine::Patch> TextureCache::picture(std::string_view path, const std::optional<engine::Box>& region,
+                                                   engine::Size drawnSize) {
+    const Picture* picture = pictures_.find(path);
+    if (!picture) return std::nullopt;
+    const engine::Box part = region.value_or(engine::Box{0, 0, picture->size.width, picture->size.height});
+    if (part.width() < 1 || part.height() < 1) return std::nullopt;
+
+    const int halvings =
+        halvingsFor(*picture, std::max(drawnSize.width / part.width(), drawnSize.height / part.height()));
+    const Key key{
+        picture, halvings, {rounded(part.left), rounded(part.top), rounded(part.right), rounded(part.bottom)}};
+    const Entry* entry = recall(key);
+    if (!entry) entry = &store(key, prepare(*picture, part, halvings));
+    return entry->content.patch.texture ? std::optional(entry->content.patch) : std::nullopt;
+}
+
+engine::Glyph TextureCache::glyph(std::string_view fontName, double pixelsPerEm, char32_t character) {
+    Font& font = fonts_[fontName];
+    const int quartersPerEm = rounded(4 * std::clamp(pixelsPerEm, 1.0, kLargestPixelsPerEm));
+    if (const Entry* entry = recall({&font, quartersPerEm, {static_cast<int>(character)}})) return entry->content;
+    // A number is likely to change, and should not have to wait for its next digit.
+    if (isDigit(character)) {
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) storeGlyph(font, quartersPerEm, digit);
+    }
+    return storeGlyph(font, quartersPerEm, character).content;
+}
+
+TextureCache::Entry* TextureCache::recall(const Key& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastFrame = frame_;
+    return &found->second;
+}
+
+TextureCache::Entry& TextureCache::store(const Key& key, const Bitmap& bitmap) {
+    Entry& entry = entries_[key];
+    entry.lastFrame = frame_;
+    if (bitmap.empty()) return entry;
+    const int width = bitmap.width() + 2 * Atlas::kBorder;
+    const int height = bitmap.height() + 2 * Atlas::kBorder;
+    entry.bytes = sizeof(Pixel) * width * height;
+
+    std::optional<engine::Patch> patch;
+    if (width * height <= kLargestSharedArea && std::max(width, height) <= kAtlasSide / 2) {
+        patch = atlas_.add(bitmap);
+        atlasFull_ |= !patch;
+    }
+    if (!patch) {
+        entry.ownTexture = std::make_unique<Atlas>(renderer_, width, height);
+        ownTextures_.push_back(key);
+        patch = entry.ownTexture->add(bitmap);
+    }
+    entry.content.patch = patch.value_or(engine::Patch{});
+    return entry;
+}
+
+TextureCache::Entry& TextureCache::storeGlyph(Font& font, int quartersPerEm, char32_t character) {
+    const Key key{&font, quartersPerEm, {static_cast<int>(character)}};
+    if (Entry* entry = recall(key)) return *entry;
+    const Font::Raster raster = font.rasterise(character, quartersPerEm);
+    Entry& entry = store(key, raster.bitmap);
+    entry.content.ink = raster.ink;
+    return entry;
+}
+
+Bitmap TextureCache::prepare(const Picture& picture, const engine::Box& region, int halvings) {
+    const bool twin = halvings == kTwin;
+    Bitmap bitmap;
+    if (region == engine::Box{0, 0, picture.size.width, picture.size.height}) {
+        bitmap = pictures_.decode(picture, twin);
+    } else {
+        if (const Key key{&picture, twin}; key != sheetKey_) {
+            sheet_ = pictures_.decode(picture, twin);
+            sheetKey_ = key;
+        }
+        if (sheet_.empty()) return {};
+        const double density = sheet_.width() / picture.size.width;
+        bitmap = sheet_.cut({rounded(region.left * density), rounded(region.top * density),
+                             rounded(region.width() * density), rounded(region.height() * density)});
+    }
+    for (int i = 0; i < halvings; ++i) bitmap = bitmap.halved();
+    bitmap.bleed();
+    return bitmap;
+}
+
+// What is still wanted comes back as it is drawn, and that includes the small things that had found no room.
+void TextureCache::restartAtlas() {
+    const auto isSmall = [](const Entry& entry) { return entry.bytes <= sizeof(Pixel) * kLargestSharedArea; };
+    std::erase_if(ownTextures_, [&](const Key& key) { return isSmall(entries_.at(key)); });
+    std::erase_if(entries_, [&](const auto& entry) { return isSmall(entry.second); });
+    atlas_.clear();
+    atlasFull_ = false;
+    white_ = *atlas_.add(Bitmap(2, 2, {255, 255, 255, 255}));
+}
+
+// Starting afresh helps only if what one frame needs will then fit with room to spare.
+bool TextureCache::atlasIsMostlyIdle() const {
+    std::size_t needed = 0;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.lastFrame == frame_ && entry.bytes <= sizeof(Pixel) * kLargestSharedArea) needed += entry.bytes;
+    }
+    return needed < atlas_.bytes() / 3;
+}
+
+void TextureCache::dropIdleTextures() {
+    std::ranges::sort(ownTextures_, std::greater(), [&](const Key& key) { return entries_.at(key).lastFrame; });
+    std::size_t idleBytes = 0;
+    std::erase_if(ownTextures_, [&](const Key& key) {
+        const Entry& entry = entries_.at(key);
+        if (entry.lastFrame == frame_) return false;
+        idleBytes += entry.bytes;
+        return idleBytes > kIdleBytesKept && entries_.erase(key) > 0;
+    });
+}
+
+}  // namespace host

@@ -1,0 +1,98 @@
+#include "host/video/window.hpp"
+
+#include <thread>
+
+#include <SDL_image.h>
+
+#include "engine/runtime.hpp"
+#include "host/video/controls.hpp"
+#include "host/video/display.hpp"
+#include "host/video/pacer.hpp"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kIcon = "data/graphic/icon.png";
+constexpr SDL_Point kSmallestSize{200, 300};
+
+/// One run of an app in a window.
+class Loop {
+public:
+    Loop(Display& display, engine::Runtime& runtime, std::function<void(bool)> onSuspend)
+        : display_(display),
+          runtime_(runtime),
+          onSuspend_(std::move(onSuspend)),
+          controls_(runtime, display.window()) {}
+
+    void run() {
+        while (!ended()) {
+            for (SDL_Event event; !ended() && nextEvent(event);) handle(event);
+            if (!ended()) advance();
+        }
+    }
+
+private:
+    bool ended() const { return closed_ || runtime_.exitRequested(); }
+
+    bool nextEvent(SDL_Event& event) const { return (suspended_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0; }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            closed_ = true;
+        } else if (event.type != SDL_WINDOWEVENT) {
+            controls_.handle(event, display_.viewport());
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            controls_.releaseAll();
+        } else {
+            setSuspended((SDL_GetWindowFlags(&display_.window()) & SDL_WINDOW_MINIMIZED) != 0);
+        }
+    }
+
+    void setSuspended(bool suspended) {
+        if (suspended == suspended_) return;
+        suspended_ = suspended;
+        if (suspended) controls_.releaseAll();
+        pacer_ = Pacer(Pacer::Clock::now());
+        if (onSuspend_) onSuspend_(suspended);
+    }
+
+    void advance() {
+        const int steps = pacer_.stepsDue(Pacer::Clock::now());
+        if (steps == 0) return std::this_thread::sleep_until(pacer_.nextStep());
+        for (int i = 0; i < steps && !ended(); ++i) runtime_.step();
+        controls_.followFocus();
+        display_.draw({&runtime_.stage(), &runtime_.overlay()});
+        display_.present();
+    }
+
+    Display& display_;
+    engine::Runtime& runtime_;
+    std::function<void(bool)> onSuspend_;
+    Controls controls_;
+    Pacer pacer_{Pacer::Clock::now()};
+    bool suspended_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+Window::Window(Screen& screen) : screen_(screen) {
+    screen.display_.reset();
+    screen.display_ = std::make_unique<Display>(Display::Mode::window, *screen.pictures_, *screen.fonts_);
+    SDL_Window* window = &screen.display_->window();
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    if (const Picture* icon = screen.pictures_->find(kIcon)) {
+        if (const OwnedSurface surface(IMG_Load(icon->file.c_str())); surface) SDL_SetWindowIcon(window, surface.get());
+    }
+    SDL_ShowWindow(window);
+}
+
+Window::~Window() {
+    screen_.display_.reset();
+}
+
+void Window::run(engine::Runtime& runtime, std::function<void(bool)> onSuspend) {
+    Loop(screen_.display(), runtime, std::move(onSuspend)).run();
+}
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "host/video/screen.hpp"
+
+namespace host {
+
+/// The game's window, and the loop that runs an app in it.
+class Window {
+public:
+    /// Throws `std::runtime_error` when there is no display.
+    explicit Window(Screen& screen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Feeds, steps and draws the app until it asks to exit or the window is closed.
+    /// `onSuspend` hears when time stops, because the window is minimised, and when it goes on.
+    void run(engine::Runtime& runtime, std::function<void(bool suspended)> onSuspend);
+
+private:
+    Screen& screen_;
+};
+
+}  // namespace host

@@ -1,0 +1,51 @@
+#include "service/config.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace service {
+namespace {
+
+using nlohmann::json;
+
+json readObject(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file)) {
+        throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
+    }
+    // The parser's own message quotes the text near the fault, which may be a key.
+    json object = json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    if (!object.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", file.string()));
+    return object;
+}
+
+std::string text(const json& settings, const std::string& path) {
+    const json::json_pointer pointer("/" + path);
+    if (!settings.contains(pointer) || !settings.at(pointer).is_string()) {
+        throw std::runtime_error(fmt::format("the setting {} is missing or is not a text", path));
+    }
+    return settings.at(pointer).get<std::string>();
+}
+
+}  // namespace
+
+Config readSettings(const std::vector<std::filesystem::path>& files) {
+    json settings = json::object();
+    for (const auto& file : files) settings.merge_patch(readObject(file));
+
+    Config config{.apiKey = text(settings, "serviceKey"),
+                  .publishKey = text(settings, "publishKey"),
+                  .subscribeKey = text(settings, "subscribeKey"),
+                  .testIdentity = {.accountId = text(settings, "testIdentity/accountId"),
+                                   .displayName = text(settings, "testIdentity/displayName"),
+                                   .accessToken = text(settings, "testIdentity/accessToken")}};
+    for (const int piece : {0, 1, 2}) {
+        config.testIdentity.idToken += text(settings, fmt::format("testIdentity/idTokenPieces/{}", piece));
+    }
+    return config;
+}
+
+}  // namespace service

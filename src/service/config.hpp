@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace service {
+
+/// The one account that the user service accepts, since it cannot check a real identity token.
+struct TestIdentity {
+    std::string accountId;
+    std::string displayName;
+    std::string idToken;
+    std::string accessToken;
+};
+
+/// A key or token that is left empty matches nothing, so its routes refuse every request.
+struct Config {
+    std::string host = "127.0.0.1";
+    int port = 0;                    ///< 0 takes a free one.
+    std::filesystem::path database;  ///< Made if missing; ":memory:" keeps nothing.
+    std::string apiKey;
+    std::string userApiKey;  ///< Empty when the user service shares `apiKey`.
+    std::string publishKey;
+    std::string subscribeKey;
+    TestIdentity testIdentity;
+};
+
+/// The keys and the test identity from settings files, each laid over the one before.
+/// Throws std::runtime_error, naming the file or the setting but never a value.
+Config readSettings(const std::vector<std::filesystem::path>& files);
+
+}  // namespace service

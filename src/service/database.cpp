@@ -1,0 +1,69 @@
+#include "service/database.hpp"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace service {
+namespace {
+
+// Two games started on one documents folder share the file.
+constexpr int kLockWaitMs = 2000;
+constexpr const char* kDurability = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+
+int bindValue(sqlite3_stmt* statement, int position, const Database::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, position, *number);
+    const auto text = std::get<std::string_view>(value);
+    // A null pointer, which an empty view may hold, would bind NULL.
+    return sqlite3_bind_text64(statement, position, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Database::Row currentRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text != nullptr ? text : "");
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(std::filesystem::path file, const char* schema)
+    : file_(std::move(file)), handle_(nullptr, sqlite3_close) {
+    if (file_.empty()) throw std::runtime_error("no database file is named");
+    std::error_code reportedByOpening;
+    std::filesystem::create_directories(file_.parent_path(), reportedByOpening);
+
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open(file_.c_str(), &handle);
+    handle_.reset(handle);
+    check(opened, SQLITE_OK);
+    sqlite3_busy_timeout(handle, kLockWaitMs);
+    for (const char* sql : {kDurability, schema})
+        check(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<Value> values) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int position = 0;
+    for (const Value& value : values) check(bindValue(statement, ++position, value), SQLITE_OK);
+
+    std::vector<Row> rows;
+    int result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement)) rows.push_back(currentRow(statement));
+    check(result, SQLITE_DONE);
+    return rows;
+}
+
+void Database::check(int result, int expected) const {
+    if (result == expected) return;
+    throw std::runtime_error(fmt::format("database {}: {}", file_.string(), sqlite3_errmsg(handle_.get())));
+}
+
+}  // namespace service

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "service/config.hpp"
+
+namespace service {
+
+/// The web service: scores, users, privacy pages and messaging, answered on threads of its own.
+class Server {
+public:
+    /// Is listening on return. Throws std::runtime_error when the database or the address cannot be had.
+    explicit Server(Config config);
+    /// Returns at once, even with long polls and idle connections open.
+    ~Server();
+
+    int port() const;
+    /// Such as "http://127.0.0.1:40123", with no slash at the end.
+    std::string url() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace service

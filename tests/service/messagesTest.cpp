@@ -1,0 +1,87 @@
+#include <list>
+
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include "peer.hpp"
+#include "service/broker.hpp"
+
+namespace service::test {
+namespace {
+
+struct Messages : testing::Test {
+    Answer get(const std::string& target) const { return Call(port, getRequest(target)).answer(); }
+    std::string handshake() const { return get(subscribeTarget("room", "0")).decoded()[1]; }
+
+    std::optional<Server> server{shippedConfig()};
+    int port = server->port();
+};
+
+TEST_F(Messages, WhatFollowsAHandshakeArrivesOnceInOrderAndIntact) {
+    const std::string channel = "a/b c+%2F?#é";
+    const json messages = json::array({"http://x/0/y?a=b&c#d+e%20", json{{"é", {1, 2}}}, 7});
+    get(publishTarget(channel, R"("too early")"));
+    const json greeting = get(subscribeTarget(channel, "0")).decoded();
+    EXPECT_EQ(greeting[0], json::array());
+
+    get(publishTarget("a", R"("elsewhere")"));
+    for (const json& message : messages) EXPECT_EQ(get(publishTarget(channel, message.dump())).decoded()[1], "Sent");
+    const json delivery = get(subscribeTarget(channel, greeting[1].get<std::string>())).decoded();
+    EXPECT_EQ(delivery[0], messages);
+
+    const Call waiting(port, getRequest(subscribeTarget(channel, delivery[1].get<std::string>())));
+    get(publishTarget(channel, "8"));
+    EXPECT_EQ(waiting.answer().decoded()[0], json::array({8}));
+}
+
+TEST_F(Messages, BadRequestsAreRefused) {
+    const Config config = shippedConfig();
+    const std::pair<std::string, int> cases[] = {
+        {"/publish/wrong/" + config.subscribeKey + "/0/room/0/1", 401},
+        {"/publish/" + config.publishKey + "/wrong/0/room/0/1", 401},
+        {"/subscribe/wrong/room/0/0", 401},
+        {"/subscribe/", 400},
+        {publishTarget("room", "1],[2"), 400},
+        {publishTarget("room", std::string("1\0x", 3)), 400},
+        {publishTarget("room", "\xEF\xBB\xBF[]"), 400},
+        {publishTarget("", "1"), 400},
+        {subscribeTarget("room", "soon"), 400},
+    };
+    for (const auto& [target, status] : cases) EXPECT_EQ(get(target).status, status) << target;
+}
+
+TEST_F(Messages, QueuesAndChannelsAreBounded) {
+    const std::string token = handshake();
+    for (std::size_t i = 0; i <= Broker::kMaxQueued; ++i) get(publishTarget("room", std::to_string(i)));
+    const json kept = get(subscribeTarget("room", token)).decoded()[0];
+    EXPECT_EQ(kept.size(), Broker::kMaxQueued);
+    EXPECT_EQ(kept.front(), 1);
+
+    for (std::size_t i = 1; i < Broker::kMaxChannels; ++i) get(publishTarget(std::to_string(i), "1"));
+    EXPECT_EQ(get(publishTarget("one too many", "1")).status, 429);
+    EXPECT_EQ(get(publishTarget("room", "1")).status, 200);
+}
+
+TEST_F(Messages, AFullHouseOfLongPollsHoldsUpNeitherScoresNorTheEnd) {
+    const Call silent(port, "POST /");
+    const std::string request = getRequest(subscribeTarget("room", handshake()));
+    std::list<Call> polls;
+    std::vector<pollfd> sockets;
+    for (int i = 0; i <= Broker::kMaxWaiters; ++i)
+        sockets.push_back({polls.emplace_back(port, request).socket(), POLLIN});
+
+    // The one that is turned away shows that all the others are waiting.
+    ASSERT_EQ(::poll(sockets.data(), sockets.size(), -1), 1);
+    const auto refused = std::ranges::find_if(sockets, [](const pollfd& socket) { return socket.revents != 0; });
+    EXPECT_EQ(std::next(polls.begin(), refused - sockets.begin())->answer().status, 429);
+    EXPECT_EQ(Player(port, "device").save("1", 500).status, 200);
+    EXPECT_EQ(::poll(sockets.data(), sockets.size(), 0), 1);
+
+    // Not a measure of speed: an end that sat out a time-out would take at least twice this long.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now(), limit);
+}
+
+}  // namespace
+}  // namespace service::test

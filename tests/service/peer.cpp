@@ -1,0 +1,113 @@
+#include "peer.hpp"
+
+#include <array>
+#include <cstdlib>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace service::test {
+
+Config shippedConfig() {
+    static const Config shipped = readSettings({"data/settings.json"});
+    Config config = shipped;
+    config.database = ":memory:";
+    return config;
+}
+
+std::string percentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char c : text) encoded += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
+    return encoded;
+}
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "velgrin-service-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
+    path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::filesystem::remove_all(path);
+}
+
+Call::Call(int port, std::string_view bytes) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+}
+
+Call::~Call() {
+    ::close(socket_);
+}
+
+Answer Call::answer() const {
+    ::shutdown(socket_, SHUT_WR);
+    std::string reply;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = ::read(socket_, buffer.data(), buffer.size())) > 0;) {
+        reply.append(buffer.data(), count);
+    }
+    const std::size_t gap = reply.find("\r\n\r\n");
+    if (gap == std::string::npos) return {};
+    return {.status = std::stoi(reply.substr(reply.find(' '))), .body = reply.substr(gap + 4)};
+}
+
+std::string getRequest(std::string_view target) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n\r\n", target);
+}
+
+std::string postRequest(std::string_view target, std::string_view body, std::string_view key) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nX-API-Key: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        target, key, body.size(), body);
+}
+
+std::string scoreRequest(std::string_view endpoint, std::string_view data) {
+    return postRequest(fmt::format("/velgrin/leaderboard/{}.php", endpoint), "data=" + percentEncoded(data));
+}
+
+std::string publishTarget(std::string_view channel, std::string_view message) {
+    const Config config = shippedConfig();
+    return fmt::format("/publish/{}/{}/0/{}/0/{}?uuid=a", config.publishKey, config.subscribeKey,
+                       percentEncoded(channel), percentEncoded(message));
+}
+
+std::string subscribeTarget(std::string_view channel, std::string_view token) {
+    return fmt::format("/subscribe/{}/{}/0/{}?uuid=b", shippedConfig().subscribeKey, percentEncoded(channel), token);
+}
+
+Player::Player(int port, std::string device, const std::string& name, const std::string& country)
+    : port(port), device(std::move(device)) {
+    const json data{{"deviceID", this->device}, {"displayName", name}, {"userEmail", "null"}, {"country", country}};
+    const json reply = Call(port, scoreRequest("createUserID", data.dump())).answer().decoded();
+    if (reply.at("message") != "user created") throw std::runtime_error(reply.dump());
+    user = reply.at("userID");
+}
+
+json Player::signedData(json data) const {
+    data.emplace("gsiID", device);
+    data.emplace("userID", user);
+    return data;
+}
+
+Answer Player::ask(std::string_view endpoint, json data) const {
+    return Call(port, scoreRequest(endpoint, signedData(std::move(data)).dump())).answer();
+}
+
+std::string Player::rename(const std::string& name) const {
+    return ask("updateNickName", {{"nickName", name}}).decoded().at("message");
+}
+
+Answer Player::save(const std::string& board, int ticks, const std::string& car) const {
+    return ask("saveScore", {{"leaderboard", board}, {"scoreValue", std::to_string(ticks)}, {"idCar", car}});
+}
+
+json Player::page(const std::string& board) const {
+    return json::parse(ask("getScorePage", {{"leaderboard", board}}).decoded().at("scorePage").get<std::string>());
+}
+
+}  // namespace service::test

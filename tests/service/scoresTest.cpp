@@ -1,0 +1,140 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "peer.hpp"
+
+namespace service::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::Not;
+
+struct Scores : testing::Test {
+    Server server{shippedConfig()};
+    int port = server.port();
+    Player ana{port, "device-a"};
+    Player bob{port, "device-b", "Anonymous", "IT"};
+};
+
+TEST_F(Scores, ADeviceKeepsItsUserAndNickname) {
+    EXPECT_NE(ana.user, bob.user);
+    ana.rename("Ana");
+    EXPECT_EQ(Player(port, ana.device).user, ana.user);
+    EXPECT_EQ(bob.rename("Ana"), "Nick Name Exist");
+}
+
+TEST_F(Scores, NicknamesAreUniqueExceptAnonymous) {
+    const struct {
+        const Player& player;
+        std::string name;
+        bool accepted;
+    } steps[] = {{ana, "Ana", true},       {ana, "Ana", true},       {ana, "ANA", true}, {bob, "ana", false},
+                 {bob, " ANA ", false},    {ana, "anonymous", true}, {bob, "Ana", true}, {bob, "anonymous", true},
+                 {ana, "Anonymous", true}, {ana, "", true},          {bob, "  ", true}};
+    for (const auto& [player, name, accepted] : steps) {
+        EXPECT_EQ(player.rename(name), accepted ? "Nick Name updated" : "Nick Name Exist") << name;
+    }
+    ana.save("1", 500);
+    EXPECT_EQ(ana.page("1")[0]["Nick"], "Anonymous");
+}
+
+TEST_F(Scores, ANewcomerWithATakenNameOrAnOddCountryStillGetsAUser) {
+    ana.rename("Ana");
+    Player(port, "device-c", "ana", "../x").save("1", 500);
+    EXPECT_EQ(ana.page("1"), R"([{"Nick":"Anonymous","score":500,"idCar":"1|1","country":""}])"_json);
+}
+
+TEST_F(Scores, EachBoardKeepsAPlayersBestTimeWithItsCar) {
+    const std::string board = "1' OR '1'='1";
+    EXPECT_EQ(ana.page(board), json::array());
+    EXPECT_FALSE(ana.ask("getScore", {{"leaderboard", board}}).decoded().contains("scoreValue"));
+
+    ana.save(board, 10000, "1|1");
+    bob.save(board, 9000, "2|2");
+    ana.save(board, 9000, "35|4");
+    ana.save(board, 9500, "3|3");
+    bob.save(board, 9000, "4|4");
+    ana.save("other", 100);
+    ana.rename("Ana");
+
+    EXPECT_EQ(ana.ask("getScore", {{"leaderboard", board}}).decoded()["scoreValue"], 9000);
+    EXPECT_EQ(ana.page(board), R"([{"Nick":"Anonymous","score":9000,"idCar":"2|2","country":"IT"},
+                                   {"Nick":"Ana","score":9000,"idCar":"35|4","country":"BR"}])"_json);
+}
+
+TEST_F(Scores, APageHoldsTheBestHundred) {
+    for (int ticks = 1050; ticks > 940; --ticks) Player(port, std::to_string(ticks)).save("1", ticks);
+    const json page = ana.page("1");
+    ASSERT_EQ(page.size(), 100);
+    EXPECT_EQ(page.front()["score"], 941);
+    EXPECT_EQ(page.back()["score"], 1040);
+}
+
+TEST_F(Scores, ARefusalGivesAReasonThatCannotPassForSuccessAndChangesNothing) {
+    const json good = ana.signedData({{"leaderboard", "1"}, {"scoreValue", "500"}, {"idCar", "1|1"}});
+    const auto saveWith = [&](const char* key, const json& value, const char* endpoint = "saveScore") {
+        json data = good;
+        data[key] = value;
+        return scoreRequest(endpoint, data.dump());
+    };
+    const std::string path = "/velgrin/leaderboard/saveScore.php";
+    const std::string form = "data=" + percentEncoded(good.dump());
+    const std::pair<std::string, int> cases[] = {
+        {postRequest(path, form, "0000000000"), 401},
+        {postRequest(path, form, ""), 401},
+        {saveWith("userID", bob.user), 403},
+        {saveWith("userID", ""), 403},
+        {saveWith("gsiID", "' OR 1=1 --"), 403},
+        {saveWith("userID", bob.user, "getScorePage"), 403},
+        {saveWith("scoreValue", "user created"), 400},
+        {saveWith("scoreValue", "0"), 400},
+        {saveWith("scoreValue", "-5"), 400},
+        {saveWith("scoreValue", 500), 400},
+        {saveWith("idCar", "36|1"), 400},
+        {saveWith("idCar", "1|5"), 400},
+        {saveWith("idCar", "1"), 400},
+        {saveWith("leaderboard", ""), 400},
+        {saveWith("nickName", "<Nick Name updated>", "updateNickName"), 400},
+        {saveWith("nickName", std::string(33, 'a'), "updateNickName"), 400},
+        {scoreRequest("saveScore", "scorePage"), 400},
+        {postRequest(path, "other=1"), 400},
+        {postRequest(path, form + std::string(200'000, '+')), 413},
+        {scoreRequest("scorePage", good.dump()), 404},
+        {getRequest(path), 405},
+        {getRequest("/" + std::string(9000, 'a')), 414},
+        {"POST " + path + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
+        {"POST " + path + " HTTP/1.1\r\nContent-Length: 0\r\nContent-Type: multipart/form-data\r\n\r\n", 415},
+    };
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(request.substr(0, 400));
+        const Answer answer = Call(port, request).answer();
+        ASSERT_EQ(answer.status, status);
+        EXPECT_TRUE(answer.decoded().contains("error"));
+        EXPECT_THAT(answer.body, Not(ContainsRegex("user created|Nick Name|scoreValue|scorePage")));
+    }
+    EXPECT_EQ(ana.page("1"), json::array());
+}
+
+TEST_F(Scores, OnlyTheTestIdentitySignsInAndItsUserCanRace) {
+    const TestIdentity identity = shippedConfig().testIdentity;
+    const auto signIn = [](int port, const std::string& idToken, const std::string& accessToken) {
+        const std::string form = fmt::format("tokenData={}&accessToken={}", idToken, accessToken);
+        return Call(port, postRequest("/mobileTools/webserver/createUser.php", form)).answer();
+    };
+    EXPECT_EQ(signIn(port, "a.b.c", identity.accessToken).status, 403);
+    EXPECT_EQ(signIn(port, identity.idToken, "other").status, 403);
+
+    const json first = signIn(port, identity.idToken, identity.accessToken).decoded();
+    EXPECT_EQ(first["message"], "user created");
+    EXPECT_EQ(signIn(port, identity.idToken, identity.accessToken).decoded(),
+              (json{{"message", "reactive"}, {"userID", first["userID"]}}));
+    ana.device = identity.accountId;
+    ana.user = first["userID"];
+    EXPECT_EQ(ana.save("1", 500).status, 200);
+
+    const Server withoutIdentity({.database = ":memory:", .apiKey = shippedConfig().apiKey});
+    EXPECT_EQ(signIn(withoutIdentity.port(), "", "").status, 403);
+}
+
+}  // namespace
+}  // namespace service::test

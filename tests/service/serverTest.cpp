@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+
+#include "peer.hpp"
+#include "support/mutate.hpp"
+
+namespace service::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+TEST(Server, ServesAPrivacyPageInEachLanguage) {
+    const Server server(shippedConfig());
+    const auto page = [&](std::string_view code) {
+        return Call(server.port(), getRequest(fmt::format("/privacy/privacyPolice-{}.html", code))).answer();
+    };
+    for (const auto& [code, word] :
+         {std::pair{"US", "nickname"}, {"BR", "apelido"}, {"ES", "apodo"}, {"IT", "soprannome"}, {"FR", "pseudo"}}) {
+        EXPECT_THAT(page(code).body, HasSubstr(word));
+    }
+    EXPECT_EQ(page("DE").status, 404);
+}
+
+TEST(Server, SaysWhyItCannotStartAndLeavesAForeignFileAlone) {
+    const Server first(shippedConfig());
+    EXPECT_THAT([&] { Server({.port = first.port(), .database = ":memory:"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("127.0.0.1:{}", first.port()))));
+
+    const ScratchFolder folder;
+    const auto file = folder.path / "notes.txt";
+    std::ofstream(file) << std::string(300, 'x');
+    EXPECT_THAT([&] { Server({.database = file}); }, ThrowsMessage<std::runtime_error>(HasSubstr("notes.txt")));
+    EXPECT_EQ(std::filesystem::file_size(file), 300);
+}
+
+TEST(Settings, AreOverlaidAndNeverQuotedInAnError) {
+    const ScratchFolder folder;
+    const auto overlaid = [&](const char* text) {
+        std::ofstream(folder.path / "own.json") << text;
+        return readSettings({"data/settings.json", folder.path / "own.json"});
+    };
+    const Config config = overlaid(R"({"serviceKey": "secret", "testIdentity": {"accountId": "7"}})");
+    EXPECT_EQ(config.apiKey, "secret");
+    EXPECT_EQ(config.testIdentity.accountId, "7");
+    EXPECT_EQ(config.testIdentity.idToken, shippedConfig().testIdentity.idToken);
+
+    EXPECT_THAT([&] { overlaid(R"({"serviceKey": "secret)"); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("own.json"), Not(HasSubstr("secret")))));
+    EXPECT_THAT([&] { overlaid(R"({"serviceKey": 5})"); }, ThrowsMessage<std::runtime_error>(HasSubstr("serviceKey")));
+}
+
+bool isLeftWaiting(const Call& call) {
+    constexpr int kPatienceMs = 20;
+    pollfd socket{call.socket(), POLLIN};
+    return ::poll(&socket, 1, kPatienceMs) == 0;
+}
+
+TEST(Server, AnswersMutatedRequestsWithARefusalOrAValidReply) {
+    const Server server(shippedConfig());
+    const Player player(server.port(), "device");
+    const std::string data = player
+                                 .signedData(R"({"deviceID":"d","displayName":"Ana","country":"BR","nickName":"Bob",
+                                                 "leaderboard":"1","scoreValue":"500","idCar":"1|1"})"_json)
+                                 .dump();
+    const std::array endpoints{"createUserID", "updateNickName", "saveScore", "getScore", "getScorePage"};
+    const std::vector<std::string> targets{publishTarget("room", data), subscribeTarget("room", "0"),
+                                           "/privacy/privacyPolice-US.html"};
+    const std::array headers{"Range: bytes=5-2,900-", "Range: bytes=9000-,-1", "Content-Encoding: gzip",
+                             "Transfer-Encoding: chunked", "Content-Length: 99999999999999999999"};
+
+    support::Mutator mutate(1);
+    const auto mutatedRequest = [&]() -> std::string {
+        const char* endpoint = mutate.pick(endpoints);
+        std::string request = mutate.below(2) == 0 ? scoreRequest(endpoint, data) : getRequest(mutate.pick(targets));
+        switch (mutate.below(6)) {
+            case 0: return mutate.bytes(request);
+            case 1: return request.insert(request.find('\n') + 1, fmt::format("{}\r\n", mutate.pick(headers)));
+            case 2: return getRequest(mutate.bytes(mutate.pick(targets)));
+            case 3: return getRequest(publishTarget("room", mutate.jsonOrBytes(data)));
+            default: return scoreRequest(endpoint, mutate.jsonOrBytes(data));
+        }
+    };
+
+    for (int round = 0; round < support::rounds("VELGRIN_MUTATIONS", 2000); ++round) {
+        const std::string request = mutatedRequest();
+        const Call call(server.port(), request);
+        // A handshake whose token was damaged into another number is a sound long poll.
+        if (request.starts_with("GET /subscribe/") && isLeftWaiting(call)) continue;
+        const Answer answer = call.answer();
+        SCOPED_TRACE(testing::PrintToString(request));
+        if (answer.status == 0 && request.find('\n') == std::string::npos) continue;  // Not even a request line.
+        ASSERT_TRUE(answer.status == 200 || answer.status / 100 == 4) << answer.status;
+        ASSERT_TRUE(json::accept(answer.body) || answer.body.starts_with("<!DOCTYPE html>")) << answer.body;
+    }
+    EXPECT_EQ(player.save("1", 400).status, 200);
+    EXPECT_TRUE(json::accept(Call(server.port(), getRequest(subscribeTarget("room", "1"))).answer().body));
+}
+
+}  // namespace
+}  // namespace service::test

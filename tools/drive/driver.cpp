@@ -1,0 +1,29 @@
+#include "drive/driver.hpp"
+
+#include "hosts/scenes.hpp"
+
+namespace drive {
+
+Driver::Driver(app::Options options, const Preparation& prepare) : options_(std::move(options)) {
+    restart(prepare);
+}
+
+void Driver::restart(const Preparation& prepare) {
+    app_.emplace(options_, app::App::Mode::headless);
+    if (prepare) prepare(app_->platform());
+    app_->launch(hosts::addScenes);
+}
+
+void Driver::goTo(std::string_view scene, std::optional<int> circuit) {
+    engine::Scenes& scenes = runtime().scenes;
+    if (!scenes.knows(scene)) throw Refusal(fmt::format("there is no scene named \"{}\"", scene));
+    scenes.removeCurrent();
+    if (circuit) game().data.mapSelected = *circuit;
+    scenes.goTo(scene);
+}
+
+std::string Driver::record() {
+    return game().saveFile.text();
+}
+
+}  // namespace drive
