@@ -1,10 +1,13 @@
 #include "app/scenes.hpp"
 
 #include "game/game.hpp"
+#include "race/scenes.hpp"
 
 namespace app {
 
 // One line for each folder of scenes.
-void addScenes([[maybe_unused]] game::Game& game) {}
+void addScenes(game::Game& game) {
+    race::addScenes(game);
+}
 
 }  // namespace app
