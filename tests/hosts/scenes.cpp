@@ -1,6 +1,7 @@
 #include "hosts/scenes.hpp"
 
 #include "game/game.hpp"
+#include "hosts/showcase.hpp"
 
 namespace hosts {
 namespace {
@@ -24,6 +25,7 @@ void add(game::Game& game, std::string name) {
 // One line for each scene.
 void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
+    add<Showcase>(game, "hostShowcase");
 }
 
 }  // namespace hosts

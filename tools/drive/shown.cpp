@@ -7,22 +7,8 @@ namespace {
 
 using engine::Kind;
 
-const char* nameOf(Kind kind) {
-    switch (kind) {
-        case Kind::group: return "group";
-        case Kind::rect: return "rect";
-        case Kind::circle: return "circle";
-        case Kind::image: return "image";
-        case Kind::sprite: return "sprite";
-        case Kind::line: return "line";
-        case Kind::text: return "text";
-        case Kind::emitter: return "emitter";
-    }
-    return "";
-}
-
 Shown describe(const std::shared_ptr<engine::Object>& object, double rotation, double alpha) {
-    Shown shown{.kind = nameOf(object->kind()),
+    Shown shown{.kind = std::string(nameOf(object->kind())),
                 .anchor = object->parent()->toContent().apply(object->position()),
                 .bounds = object->bounds(),
                 .rotation = rotation,
