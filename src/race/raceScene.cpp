@@ -23,7 +23,7 @@ RaceScene::RaceScene(game::Game& owner, const Variant& variant)
 
 void RaceScene::create() {
     runtime().console.print("-------{}----------", name());
-    if (!loadVenue()) return leaveTo("gameSelectMap");
+    if (!findVenue()) return leaveTo("gameSelectMap");
 
     // A circuit deals the same traffic, cans and hazards every time, so that its records can be compared.
     runtime().random.seed(venue_.circuit);
@@ -44,9 +44,9 @@ void RaceScene::create() {
     onBackKey([this] { togglePause(); }, variant_.pauseKeys);
 }
 
-bool RaceScene::loadVenue() {
+bool RaceScene::findVenue() {
     try {
-        venue_ = Venue::load(runtime().files, game.catalogue, data.circuit());
+        venue_ = loadVenue();
         return true;
     } catch (const engine::DataError& error) {
         runtime().console.printLine(error.what());

@@ -24,6 +24,8 @@ protected:
 
     RaceScene(game::Game& owner, const Variant& variant);
 
+    /// Throws engine::DataError, upon which the player is sent back to the hub.
+    virtual Venue loadVenue() const { return Venue::load(runtime().files, game.catalogue, data.circuit()); }
     /// Fills every member of `display`.
     virtual void build() = 0;
     /// Adds the frame listeners in their order: `startFrameStep`, and those that work the pedals and the steering.
@@ -60,7 +62,7 @@ private:
     void create() final;
     void leaving() final;
 
-    bool loadVenue();
+    bool findVenue();
     void fillTank();
     void logCourse() const;
     void countDown(int count);

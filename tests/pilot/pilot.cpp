@@ -18,6 +18,17 @@ const char* keyFor(Side side) {
 
 }  // namespace
 
+void chooseCarFor(game::Game& game, int circuit) {
+    const auto category = [&](core::CarRef ref) { return game.catalogue.cars[ref.car].category[ref.version]; };
+    core::CarRef best;
+    for (int model = 1; model <= core::kCarCount; ++model) {
+        const core::CarRef ref{model, core::kVersionCount};
+        if (game.catalogue.level(ref) <= game.data.mapLevel[circuit] && category(ref) >= category(best)) best = ref;
+    }
+    game.data.car.selected = best.car;
+    game.data.car.version[best.car] = best.version;
+}
+
 const race::Race* Pilot::state() const {
     const auto* scene = dynamic_cast<const race::RaceScene*>(controls_.runtime().scenes.current());
     return scene ? &scene->race() : nullptr;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "drive/controls.hpp"
+#include "game/game.hpp"
 #include "race/rules/race.hpp"
 
 namespace pilot {
 
 /// Which way to steer now: round the traffic and the patches, and towards cans and hearts.
 race::Side chooseSide(const race::Race& race);
+
+/// Seats the player in the fastest car of the circuit's level, without paying for it.
+void chooseCarFor(game::Game& game, int circuit);
 
 /// Plays the race on screen. It looks at the race's state, but acts only through the arrow keys.
 class Pilot {

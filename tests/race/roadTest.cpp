@@ -7,8 +7,8 @@ namespace race {
 namespace {
 
 TEST(Track, TurnsFallIntoBendBuckets) {
-    const std::pair<double, double> cases[]{{0, 0},       {0.01, 0.4},    {0.85, 2.1}, {1.075, 2.4},
-                                            {-1.075, -2.4}, {1.08, 0}, {-3, 0},     {1e300, 0}};
+    const std::pair<double, double> cases[]{{0, 0},         {0.01, 0.4}, {0.85, 2.1}, {1.075, 2.4},
+                                            {-1.075, -2.4}, {1.08, 0},   {-3, 0},     {1e300, 0}};
     for (const auto& [turn, bend] : cases) EXPECT_EQ(bendOf(turn), bend) << turn;
 }
 

@@ -45,7 +45,10 @@ struct BareRace {
                 .car = {1, 2},
                 .figures = {.acell = 0.3, .brake = 0.4, .category = 3, .gears = 5, .km = 200},
                 .categories = std::vector<double>(35, 3),
-                .carSize = [](CarRef) { return Size{56, 100}; },
+                .carSize =
+                    [](CarRef) {
+                        return Size{56, 100};
+                    },
                 .pickUpSizes = {{64, 48}, {64, 48}, {40, 46}, {40, 46}}},
                setup.tuning, {random, log, setup.debug}) {
         race.pause = false;

@@ -25,7 +25,8 @@ Quad carQuad(const Body& car);
 /// Larger than the picture, so that a can is easy to catch.
 Quad propQuad(const Body& prop);
 
-/// Whether an edge of one crosses an edge of the other. A quad wholly inside another does not, nor one that only touches.
+/// Whether an edge of one crosses an edge of the other. A quad wholly inside another does not, nor one that only
+/// touches.
 bool crosses(const Quad& a, const Quad& b);
 
 double distance(const Body& a, const Body& b);

@@ -47,7 +47,7 @@ private:
 }  // namespace
 
 std::array<CarRef, kOpponents> drawLineUp(std::span<const double> categories, int level, CarRef player,
-                                         engine::Random& random) {
+                                          engine::Random& random) {
     std::vector<int> everyModel;
     std::vector<int> pool;
     for (int model = 1; model <= std::ssize(categories); ++model) {

@@ -15,6 +15,6 @@ inline constexpr std::size_t kRivalSlot = 3;  ///< Counted from 0.
 ///
 /// The draw always ends: when those models run out, any model will do, and the rival may have a double in the traffic.
 std::array<CarRef, kOpponents> drawLineUp(std::span<const double> categories, int level, CarRef player,
-                                         engine::Random& random);
+                                          engine::Random& random);
 
 }  // namespace race

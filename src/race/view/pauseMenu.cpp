@@ -9,10 +9,11 @@ PauseMenu::PauseMenu(engine::Runtime& runtime, const Layout& layout, const Actio
     menu_->addRect(engine::kContentSize, engine::kAtCentre, engine::kBlack)->alpha = 0.6;
     menu_->addImage("data/graphic/gui/play.png", layout.play)->onTap(actions.toggle);
     menu_->addImage("data/graphic/gui/control2.png", layout.control)->onTap(actions.setup);
-    menu_->addImage("data/graphic/gui/home.png", layout.home)->onTouch([home = actions.home](const engine::TouchEvent&) {
-        home();
-        return true;
-    });
+    menu_->addImage("data/graphic/gui/home.png", layout.home)
+        ->onTouch([home = actions.home](const engine::TouchEvent&) {
+            home();
+            return true;
+        });
     setOpen(false);
 }
 

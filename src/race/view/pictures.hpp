@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace race {
 
 // The sizes of these pictures are rules of the game too.

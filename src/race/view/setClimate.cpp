@@ -61,11 +61,11 @@ void Climate::fog(engine::Group& layer) {
     atEachPhase(&Climate::setEffectFog);
 }
 
-void Climate::onRemoved() {
+void Climate::destroy() {
     light_.remove();
     tint_.remove();
     fog_.remove();
-    Group::onRemoved();
+    remove();
 }
 
 // The first phase is in place from the start, so it has nothing to change.

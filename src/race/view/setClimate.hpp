@@ -8,7 +8,7 @@
 namespace race {
 
 /// The time of day: a tint, headlights and fog, which fade from one phase to the next at fixed times after they are
-/// made, whatever the race does. The group itself is empty; each overlay goes into a layer, and is removed with it.
+/// made, whatever the race does. The group itself is empty; each overlay goes into a layer.
 class Climate : public engine::Group {
 public:
     /// There must be at least one phase.
@@ -20,10 +20,10 @@ public:
     void fog(engine::Group& layer);
 
     void setPositionLight(double x, double y) { light_->moveTo({x, y}); }
+    /// Takes the overlays away and stops the changes, for an owner that goes on without them.
+    void destroy();
 
 private:
-    void onRemoved() override;
-
     void atEachPhase(void (Climate::*change)(const core::Phase&));
     void setEffectPeriodo(const core::Phase& phase);
     void setEffectLight(const core::Phase& phase);
