@@ -25,6 +25,7 @@ private:
 class HeaviestRace {
 public:
     HeaviestRace() {
+        app.wait(1000ms);  // Start-up talks to the score service, which is no part of a race.
         game::Game& game = app.game();
         game.addScene<NightInFog>("nightInFog");
         for (int circuit = 1; circuit <= game.catalogue.circuits.size(); ++circuit) {

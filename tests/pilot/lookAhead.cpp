@@ -14,11 +14,11 @@ constexpr int kWidestLine = 120;
 constexpr int kLineSpacing = 10;
 
 // What meeting a thing costs, against one point of steering. The nearer the meeting, the more it counts.
-constexpr double kCrashCost = 400'000;
-constexpr double kPatchCost = 4'000;
-constexpr double kCanCost = -100'000;
-constexpr double kHeartCost = -20'000;
-constexpr double kLeastFrames = 10;
+constexpr double kCrashCost = 60'000;
+constexpr double kPatchCost = 500;
+constexpr double kCanCost = -40'000;
+constexpr double kHeartCost = -10'000;
+constexpr double kNearFrames = 20;
 
 // How near two centres must be to count as meeting: wide for what is dodged, narrow for what is caught.
 constexpr engine::Vec2 kCarReach{66, 112};
@@ -65,7 +65,7 @@ private:
         const double x = approach(thing.faixa * race::kLaneWidth, drift * first);
         const auto [left, right] = std::minmax({xAfter(first), xAfter(middle + half)});
         const double gap = std::max({left - x, x - right, 0.0});
-        return gap < reach.x ? (2 - gap / reach.x) / (first + kLeastFrames) : 0;
+        return gap < reach.x ? (2 - gap / reach.x) / std::pow(first / kNearFrames + 1, 3) : 0;
     }
 
     const Race& race_;
