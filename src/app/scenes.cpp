@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "game/game.hpp"
+#include "race/scenes.hpp"
 #include "screens/scenes.hpp"
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 // One line for each folder of scenes.
 void addScenes(game::Game& game) {
     screens::addScenes(game);
+    race::addScenes(game);
 }
 
 }  // namespace app

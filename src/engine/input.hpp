@@ -60,7 +60,7 @@ private:
     void hold(std::size_t index);
 
     void deliver(TouchPhase phase, Vec2 position, int id);
-    bool collectTargets(Object& object, Vec2 point);
+    bool collectTargets(Object& object, Vec2 point, bool heardAbove = false);
 
     Runtime& runtime_;
     std::map<int, Finger> fingers_;
