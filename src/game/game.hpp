@@ -43,10 +43,8 @@ public:
 
     void SaveGameData() const { saveFile.SaveGameData(); }
     online::WebService webService() const { return {settings.serviceUrl, settings.serviceKey}; }
-    /// Not yet connected. Its replies are heard for as long as it lives.
-    online::GoogleSignIn makeSignIn() {
-        return {runtime, webService(), data, [this] { SaveGameData(); }, settings.signIn};
-    }
+    /// Made on first use, not yet connected. It lasts, so a late reply is still heard.
+    online::GoogleSignIn& signIn();
     /// The circuit that is selected.
     const core::Circuit& circuit() const { return catalogue.circuits[data.circuit()]; }
 
@@ -81,6 +79,7 @@ private:
     void countLaunch();
 
     engine::Scope scope_{runtime};
+    std::optional<online::GoogleSignIn> signIn_;
     bool bordersInitialized_ = false;
 };
 

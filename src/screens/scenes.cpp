@@ -2,6 +2,7 @@
 
 #include "screens/gameFinish.hpp"
 #include "screens/gameGarageCars.hpp"
+#include "screens/gameGoogleSignIn.hpp"
 #include "screens/gameLanguageSelector.hpp"
 #include "screens/gameNickName.hpp"
 #include "screens/gamePrivacityPolice.hpp"
@@ -23,6 +24,7 @@ void addScenes(game::Game& game) {
     game.addScene<LanguageSelector>("gameLanguageSelector");
     game.addScene<PrivacityPolice>("gamePrivacityPolice");
     game.addScene<Rating>("goToRating");
+    game.addScene<SignInWait>("gameGoogleSignIn");
     game.addScene<Title>("gameTitle");
     game.addScene<Setup>("gameSetup");
     game.addScene<NickName>("gameNickName");
