@@ -1,6 +1,7 @@
 #include "hosts/scenes.hpp"
 
 #include "game/game.hpp"
+#include "hosts/showcase.hpp"
 
 namespace hosts {
 namespace {
@@ -14,16 +15,12 @@ private:
     void create() override {}
 };
 
-template <class HostScene>
-void add(game::Game& game, std::string name) {
-    game.runtime.scenes.add(std::move(name), [&game] { return std::make_unique<HostScene>(game); });
-}
-
 }  // namespace
 
 // One line for each scene.
 void addScenes(game::Game& game) {
-    add<Blank>(game, "hostBlank");
+    game.addScene<Blank>("hostBlank");
+    game.runtime.scenes.add("hostShowcase", [&game] { return std::make_unique<Showcase>(game.runtime); });
 }
 
 }  // namespace hosts
