@@ -70,8 +70,13 @@ void App::startService() {
 
     service::Config config = service::readSettings(settingsFiles);
     config.database = folders.documents / kServiceDatabase;
-    service_ = std::make_unique<service::Server>(std::move(config));
-    settings_.serviceUrl = service_->url();
+    try {
+        service_ = std::make_unique<service::Server>(std::move(config));
+        settings_.serviceUrl = service_->url();
+    } catch (const std::runtime_error& error) {
+        // The career does not depend on the leaderboards: with no address, their requests just fail.
+        runtime_.console.print("The built-in service did not start: {}", error.what());
+    }
 }
 
 }  // namespace app

@@ -15,12 +15,17 @@ private:
     void create() override {}
 };
 
+template <class HostScene>
+void add(game::Game& game, std::string name) {
+    game.runtime.scenes.add(std::move(name), [&game] { return std::make_unique<HostScene>(game); });
+}
+
 }  // namespace
 
 // One line for each scene.
 void addScenes(game::Game& game) {
-    game.addScene<Blank>("hostBlank");
-    game.runtime.scenes.add("hostShowcase", [&game] { return std::make_unique<Showcase>(game.runtime); });
+    add<Blank>(game, "hostBlank");
+    add<Showcase>(game, "hostShowcase");
 }
 
 }  // namespace hosts

@@ -48,8 +48,8 @@ void Showcase::addShapes(Group& row) {
 
 void Showcase::addPictures(Group& row) {
     const auto road = Sheet::grid(runtime(), "data/graphic/road/road_288x16x8f.png", {288, 10}, 8);
-    for (int strip = 0; strip < 24; ++strip) {
-        row.addSprite(road, {.x = 132, .y = -80 + 7.5 * strip, .scale = 0.75})->setFrame(1 + strip / 3 % 2);
+    for (int strip = 0; strip < 30; ++strip) {
+        row.addSprite(road, {.x = 132, .y = -80 + 6.0 * strip, .scale = 0.75})->setFrame(1 + strip / 4 % 2);
     }
     row.addImage(kCoin, {.x = 80, .y = -30, .scale = 0.3});
     row.addImage(kCoin, {.x = 150, .y = 30, .scale = 1.5})->color = {1, 0.6, 0.6};

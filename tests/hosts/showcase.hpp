@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/runtime.hpp"
+#include "game/game.hpp"
 
 namespace hosts {
 
 /// One of every kind of display object, for judging the drawing by eye.
 class Showcase : public engine::Scene {
 public:
-    explicit Showcase(engine::Runtime& runtime) : Scene(runtime) {}
+    explicit Showcase(game::Game& game) : Scene(game.runtime) {}
 
 private:
     void create() override;

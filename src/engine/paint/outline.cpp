@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMostStepsPerQuarter = 48;
 
-// Narrowed ends and rounded corners can meet in a point, and a side of no length has no direction.
+// Rounded corners can meet in a point, and a side of no length has no direction.
 bool coincide(Vec2 a, Vec2 b) {
     constexpr double kTolerance = 1e-6;
     return std::abs(a.x - b.x) < kTolerance && std::abs(a.y - b.y) < kTolerance;
@@ -31,8 +31,10 @@ void traceRounded(Vec2 half, Vec2 radius, double pixelsPerPoint, std::vector<Vec
 }
 
 void traceNarrowed(Vec2 half, double narrowLeft, double narrowRight, std::vector<Vec2>& points) {
-    const double left = std::max(half.y - narrowLeft, 0.0);
-    const double right = std::max(half.y - narrowRight, 0.0);
+    // A needle keeps a tip too fine to see: two square corners can be smoothed, where one sharp point cannot.
+    const double tip = std::min(half.y, 0.01);
+    const double left = std::max(half.y - narrowLeft, tip);
+    const double right = std::max(half.y - narrowRight, tip);
     points.assign({{-half.x, -left}, {half.x, -right}, {half.x, right}, {-half.x, left}});
 }
 

@@ -46,21 +46,26 @@ bool isCharacter(SDL_Keycode key) {
 
 }  // namespace
 
-Controls::Controls(engine::Runtime& runtime, SDL_Window& window) : runtime_(runtime), window_(window) {
+Controls::Controls(engine::Runtime& runtime) : runtime_(runtime) {
     // Each of the two would otherwise arrive a second time, dressed up as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
-void Controls::handle(const SDL_Event& event, const engine::Viewport& viewport) {
+void Controls::fit(const engine::Viewport& viewport, double pixelsPerMouseUnit) {
+    viewport_ = viewport;
+    pixelsPerMouseUnit_ = pixelsPerMouseUnit;
+}
+
+void Controls::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return onMouseButton(event.button, viewport);
-        case SDL_MOUSEMOTION: return moveMouse(TouchPhase::moved, event.motion.x, event.motion.y, viewport);
+        case SDL_MOUSEBUTTONUP: return onMouseButton(event.button);
+        case SDL_MOUSEMOTION: return moveMouse(TouchPhase::moved, event.motion.x, event.motion.y);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return onFinger(event.tfinger, viewport);
+        case SDL_FINGERUP: return onFinger(event.tfinger);
         case SDL_KEYDOWN: return onKeyDown(event.key);
         case SDL_KEYUP: return onKeyUp(event.key);
         case SDL_MOUSEWHEEL:
@@ -85,26 +90,23 @@ void Controls::followFocus() {
     typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Controls::onMouseButton(const SDL_MouseButtonEvent& button, const engine::Viewport& viewport) {
+void Controls::onMouseButton(const SDL_MouseButtonEvent& button) {
     const bool pressed = button.state == SDL_PRESSED;
     if (button.button == SDL_BUTTON_LEFT) {
-        moveMouse(pressed ? TouchPhase::began : TouchPhase::ended, button.x, button.y, viewport);
+        moveMouse(pressed ? TouchPhase::began : TouchPhase::ended, button.x, button.y);
     } else if (button.button == SDL_BUTTON_X1) {
         runtime_.input.key({"back", pressed ? KeyPhase::down : KeyPhase::up});
     }
 }
 
-void Controls::moveMouse(TouchPhase phase, int x, int y, const engine::Viewport& viewport) {
+void Controls::moveMouse(TouchPhase phase, int x, int y) {
     if (phase != TouchPhase::began && !mouseDown_) return;
     mouseDown_ = phase != TouchPhase::ended;
-    // On a dense display the mouse counts in units of several pixels.
-    int width = 1;
-    SDL_GetWindowSize(&window_, &width, nullptr);
-    const engine::Vec2 pixel = engine::Vec2{x + 0.5, y + 0.5} * (viewport.pixels.width / width);
-    runtime_.input.touch(phase, viewport.toContent(pixel), kMouseId);
+    const engine::Vec2 pixel = engine::Vec2{x + 0.5, y + 0.5} * pixelsPerMouseUnit_;
+    runtime_.input.touch(phase, viewport_.toContent(pixel), kMouseId);
 }
 
-void Controls::onFinger(const SDL_TouchFingerEvent& finger, const engine::Viewport& viewport) {
+void Controls::onFinger(const SDL_TouchFingerEvent& finger) {
     auto slot = std::ranges::find(fingers_, std::optional(finger.fingerId));
     TouchPhase phase = finger.type == SDL_FINGERUP ? TouchPhase::ended : TouchPhase::moved;
     if (slot == fingers_.end()) {
@@ -115,8 +117,8 @@ void Controls::onFinger(const SDL_TouchFingerEvent& finger, const engine::Viewpo
         phase = TouchPhase::began;
     }
     *slot = phase == TouchPhase::ended ? std::nullopt : std::optional(finger.fingerId);
-    const engine::Vec2 pixel{finger.x * viewport.pixels.width, finger.y * viewport.pixels.height};
-    runtime_.input.touch(phase, viewport.toContent(pixel), kFirstFingerId + static_cast<int>(slot - fingers_.begin()));
+    const engine::Vec2 pixel{finger.x * viewport_.pixels.width, finger.y * viewport_.pixels.height};
+    runtime_.input.touch(phase, viewport_.toContent(pixel), kFirstFingerId + static_cast<int>(slot - fingers_.begin()));
 }
 
 void Controls::onKeyDown(const SDL_KeyboardEvent& key) {

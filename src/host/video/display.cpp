@@ -54,18 +54,18 @@ Display::Video::Video(Mode mode) {
     if (mode == Mode::hidden) {
         // With no event loop to hear of it, an interrupt must end the program in the usual way.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
         // Wayland cannot work without that folder, and would print a complaint of its own if it were tried.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) throw SdlError("no display to open a window on");
-
-    if (mode == Mode::window && showsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (mode == Mode::hidden) {
+        if (!started) throw SdlError("cannot draw without a display");
+    } else if (!started || (showsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))) {
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
     }
 }

@@ -1,178 +1,87 @@
 #include "host/video/html.hpp"
 
-#include <cmath>
-
-#include <litehtml/litehtml.h>
+#include <cstring>
 
 #include "engine/utf8.hpp"
-#include "host/video/font.hpp"
+#include "host/video/isolated.hpp"
+#include "host/video/typesetter.hpp"
 
 namespace host {
 namespace {
 
-// The content area is two points to a phone's CSS pixel; a little less keeps a page's lines comfortably long.
-constexpr double kPointsPerCssPixel = 1.5;
-constexpr int kDefaultFontSize = 16;
-constexpr int kLargestFontSize = 160;
-constexpr int kBoldWeight = 600;
-constexpr int kTallestPage = 100'000;
+// The rest of a longer page is left out.
+constexpr std::size_t kMostHtmlBytes = std::size_t{128} << 10;
+constexpr double kNoticeMargin = 24;
 
-// How elements look when the page does not say.
-constexpr const char* kDefaultStyle = R"(
-    html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, blockquote, address, center, form,
-    header, footer, main, nav, section, article, aside, figure { display: block }
-    head, title, meta, link, style, script, template, img, svg, input, select, textarea { display: none }
-    body { margin: 12px; color: #000 }
-    p, ul, ol, dl, pre, blockquote, h1, h2, h3, h4, h5, h6, hr { margin-top: 0.7em; margin-bottom: 0.7em }
-    h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
-    h1 { font-size: 1.8em } h2 { font-size: 1.4em } h3 { font-size: 1.15em } small { font-size: 0.85em }
-    ul, ol, dd, blockquote { padding-left: 26px }
-    ul { list-style-type: disc } ol { list-style-type: decimal } li { display: list-item }
-    a { color: #0B57C9; text-decoration: underline } u { text-decoration: underline }
-    pre { white-space: pre-wrap } center { text-align: center } br { display: inline-block }
-    hr { border-top: 1px solid #999 }
-    table { display: table; border-spacing: 2px } tbody { display: table-row-group } tr { display: table-row }
-    thead { display: table-header-group } tfoot { display: table-footer-group }
-    td, th { display: table-cell; padding: 2px }
-)";
-
-engine::Color toColor(const litehtml::web_color& color) {
-    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0};
+template <class Plain>
+void put(std::string& bytes, const Plain& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-engine::Box toPoints(const litehtml::position& place) {
-    const engine::Vec2 corner = engine::Vec2{1.0 * place.x, 1.0 * place.y} * kPointsPerCssPixel;
-    return {corner.x, corner.y, corner.x + place.width * kPointsPerCssPixel,
-            corner.y + place.height * kPointsPerCssPixel};
+std::string_view takeBytes(std::string_view& bytes, std::size_t count) {
+    const std::string_view taken = bytes.substr(0, count);
+    bytes.remove_prefix(taken.size());
+    return taken;
 }
 
-/// What litehtml measures with and draws on: here, drawing adds display objects to a group.
-class Typesetter final : public litehtml::document_container {
-public:
-    Typesetter(Fonts& fonts, int width, engine::Group& page) : fonts_(fonts), width_(width), page_(page) {}
-    virtual ~Typesetter() = default;
+template <class Plain>
+Plain take(std::string_view& bytes) {
+    Plain value{};
+    const std::string_view taken = takeBytes(bytes, sizeof value);
+    std::memcpy(&value, taken.data(), taken.size());
+    return value;
+}
 
-    litehtml::uint_ptr create_font(const char* /*family*/, int size, int weight, litehtml::font_style /*style*/,
-                                   unsigned decoration, litehtml::font_metrics* metrics) override {
-        const Face& face = faces_.emplace_back(
-            Face{weight >= kBoldWeight ? engine::kSystemFontBold : engine::kSystemFont,
-                 std::clamp(size, 1, kLargestFontSize), (decoration & litehtml::font_decoration_underline) != 0});
-        const Font& font = fonts_[face.font];
-        metrics->height = static_cast<int>(std::lround(font.lineHeight() * face.size));
-        metrics->ascent = static_cast<int>(std::lround(font.ascent() * face.size));
-        metrics->descent = metrics->height - metrics->ascent;
-        metrics->x_height = face.size / 2;
-        metrics->draw_spaces = face.underlined;
-        return faces_.size();
+std::string pack(const TypesetPage& page) {
+    std::string bytes;
+    put(bytes, page.height);
+    for (const Mark& mark : page.marks) {
+        put(bytes, mark.look);
+        put(bytes, mark.word.size());
+        bytes += mark.word;
     }
+    return bytes;
+}
 
-    int text_width(const char* text, litehtml::uint_ptr font) override {
-        const Face face = faceOf(font);
-        return static_cast<int>(std::lround(fonts_[face.font].width(text) * face.size));
+TypesetPage unpack(std::string_view bytes) {
+    TypesetPage page{.height = take<double>(bytes)};
+    while (!bytes.empty()) {
+        const auto look = take<Mark::Look>(bytes);
+        const auto wordBytes = take<std::size_t>(bytes);
+        page.marks.push_back({look, std::string(takeBytes(bytes, wordBytes))});
     }
+    return page;
+}
 
-    void draw_text(litehtml::uint_ptr /*surface*/, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
-                   const litehtml::position& place) override {
-        const Face face = faceOf(font);
-        const engine::Box box = toPoints(place);
-        const double size = face.size * kPointsPerCssPixel;
-        page_.addText(text, {face.font, size, toColor(color)},
-                      {.x = box.left, .y = box.top, .anchorX = 0, .anchorY = 0});
-        if (face.underlined) {
-            const double top = box.top + size * (fonts_[face.font].ascent() + 0.1);
-            addBox({box.left, top, box.right, top + size / 16}, color);
-        }
+void addMark(engine::Group& page, const Mark& mark) {
+    const Mark::Look& look = mark.look;
+    const engine::Placement topLeft{.x = look.box.left, .y = look.box.top, .anchorX = 0, .anchorY = 0};
+    if (mark.word.empty()) {
+        page.addRoundedRect(look.box.size(), look.cornerRadius, topLeft, look.color);
+    } else {
+        page.addText(mark.word, {look.bold ? engine::kSystemFontBold : engine::kSystemFont, look.fontSize, look.color},
+                     topLeft);
     }
+}
 
-    void draw_list_marker(litehtml::uint_ptr /*surface*/, const litehtml::list_marker& marker) override {
-        const engine::Box box = toPoints(marker.pos);
-        addBox(box, marker.color, marker.marker_type == litehtml::list_style_type_square ? 0 : box.width());
-    }
-
-    void draw_background(litehtml::uint_ptr /*surface*/, const litehtml::background_paint& paint) override {
-        addBox(toPoints(paint.clip_box), paint.color, paint.border_radius.top_left_x * kPointsPerCssPixel);
-    }
-
-    void draw_borders(litehtml::uint_ptr /*surface*/, const litehtml::borders& borders, const litehtml::position& place,
-                      bool /*root*/) override {
-        const auto [left, top, right, bottom] = toPoints(place);
-        const auto thickness = [](const litehtml::border& side) {
-            return side.style > litehtml::border_style_hidden ? side.width * kPointsPerCssPixel : 0;
-        };
-        addBox({left, top, right, top + thickness(borders.top)}, borders.top.color);
-        addBox({left, bottom - thickness(borders.bottom), right, bottom}, borders.bottom.color);
-        addBox({left, top, left + thickness(borders.left), bottom}, borders.left.color);
-        addBox({right - thickness(borders.right), top, right, bottom}, borders.right.color);
-    }
-
-    void transform_text(std::string& text, litehtml::text_transform transform) override {
-        if (transform == litehtml::text_transform_uppercase) text = engine::utf8::upper(text);
-        if (transform == litehtml::text_transform_lowercase) text = engine::utf8::lower(text);
-    }
-
-    void get_client_rect(litehtml::position& client) const override { client = {0, 0, width_, width_}; }
-
-    void get_media_features(litehtml::media_features& media) const override {
-        media.type = litehtml::media_type_screen;
-        media.width = media.height = media.device_width = media.device_height = width_;
-    }
-
-    int pt_to_px(int points) const override { return std::clamp(points, -kTallestPage, kTallestPage) * 4 / 3; }
-    int get_default_font_size() const override { return kDefaultFontSize; }
-    const char* get_default_font_name() const override { return engine::kSystemFont; }
-
-    // The page is a still picture that fetches nothing.
-    void delete_font(litehtml::uint_ptr) override {}
-    void load_image(const char*, const char*, bool) override {}
-    void get_image_size(const char*, const char*, litehtml::size&) override {}
-    void set_caption(const char*) override {}
-    void set_base_url(const char*) override {}
-    void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
-    void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
-    void set_cursor(const char*) override {}
-    void import_css(std::string&, const std::string&, std::string&) override {}
-    void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
-    void del_clip() override {}
-    void get_language(std::string&, std::string&) const override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
-        return nullptr;
-    }
-
-private:
-    struct Face {
-        const char* font = engine::kSystemFont;
-        int size = kDefaultFontSize;
-        bool underlined = false;
-    };
-
-    // Handles count from 1, and litehtml passes 0 for a font that it declined to ask for.
-    Face faceOf(litehtml::uint_ptr handle) const { return handle > 0 ? faces_.at(handle - 1) : Face{}; }
-
-    void addBox(const engine::Box& box, const litehtml::web_color& color, double radius = 0) {
-        if (color.alpha == 0 || box.width() <= 0 || box.height() <= 0) return;
-        page_.addRoundedRect(box.size(), radius, {.x = box.centre().x, .y = box.centre().y}, toColor(color));
-    }
-
-    Fonts& fonts_;
-    int width_;
-    engine::Group& page_;
-    std::vector<Face> faces_;
-};
+double addNotice(engine::Group& page, double width) {
+    const auto notice = page.addText("This page cannot be shown.", {.size = 22, .color = engine::kBlack},
+                                     {.x = width / 2, .y = kNoticeMargin, .anchorY = 0});
+    return notice->height() + 2 * kNoticeMargin;
+}
 
 }  // namespace
 
-double layOutHtml(std::string_view html, double width, Fonts& fonts, engine::Group& page) {
-    const int cssWidth = static_cast<int>(std::ceil(width / kPointsPerCssPixel));
-    Typesetter typesetter(fonts, cssWidth, page);
-    litehtml::context context;
-    context.load_master_stylesheet(kDefaultStyle);
-    const auto document = litehtml::document::createFromUTF8(std::string(html).c_str(), &typesetter, &context);
-    if (!document) return 0;
-    document->render(cssWidth);
-    const litehtml::position area(0, 0, cssWidth, std::clamp(document->height(), 0, kTallestPage));
-    document->draw(0, 0, 0, &area);
-    return area.height * kPointsPerCssPixel;
+// Pages come from the network, and a few lines of nested tables keep litehtml busy for years. It cannot be
+// interrupted, so it works in a process of its own.
+double layOutHtml(std::string_view html, double width, engine::Group& page) {
+    const auto packed = runIsolated([&] {
+        return pack(typeset(std::string(engine::utf8::truncate(html, kMostHtmlBytes)), static_cast<int>(width)));
+    });
+    if (!packed) return addNotice(page, width);
+    const TypesetPage typesetPage = unpack(*packed);
+    for (const Mark& mark : typesetPage.marks) addMark(page, mark);
+    return typesetPage.height;
 }
 
 }  // namespace host

@@ -51,7 +51,7 @@ std::optional<std::string> Screen::renderScreenPng(const engine::Group& stage) {
 }
 
 double Screen::layOutHtml(std::string_view html, double width, engine::Group& page) {
-    return host::layOutHtml(html, width, *fonts_, page);
+    return host::layOutHtml(html, width, page);
 }
 
 const engine::DrawList& Screen::draw(const engine::Runtime& runtime) {

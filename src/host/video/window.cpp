@@ -19,13 +19,11 @@ constexpr SDL_Point kSmallestSize{200, 300};
 class Loop {
 public:
     Loop(Display& display, engine::Runtime& runtime, std::function<void(bool)> onSuspend)
-        : display_(display),
-          runtime_(runtime),
-          onSuspend_(std::move(onSuspend)),
-          controls_(runtime, display.window()) {}
+        : display_(display), runtime_(runtime), onSuspend_(std::move(onSuspend)), controls_(runtime) {}
 
     void run() {
         while (!ended()) {
+            fitControls();
             for (SDL_Event event; !ended() && nextEvent(event);) handle(event);
             if (!ended()) advance();
         }
@@ -36,11 +34,18 @@ private:
 
     bool nextEvent(SDL_Event& event) const { return (suspended_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0; }
 
+    void fitControls() {
+        int width = 1;
+        SDL_GetWindowSize(&display_.window(), &width, nullptr);
+        const engine::Viewport viewport = display_.viewport();
+        controls_.fit(viewport, viewport.pixels.width / width);
+    }
+
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
             closed_ = true;
         } else if (event.type != SDL_WINDOWEVENT) {
-            controls_.handle(event, display_.viewport());
+            controls_.handle(event);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             controls_.releaseAll();
         } else {
