@@ -125,12 +125,12 @@ TEST_F(ProtocolTest, AnyDamagedRequestGetsAnAnswer) {
 }
 
 TEST_F(ProtocolTest, ARestartFindsWhatWasSaved) {
-    game().data.coins = 5;
+    game().data.money = 5;
     game().SaveGameData();
-    game().data.coins = 6;
+    game().data.money = 6;
     restart();
     EXPECT_EQ(frame(), 0);
-    EXPECT_EQ(game().data.coins, 5);
+    EXPECT_EQ(game().data.money, 5);
 }
 
 }  // namespace
