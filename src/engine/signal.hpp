@@ -47,7 +47,10 @@ public:
         return slots_.visit([&](const Slot& slot) { return slot.serial < mark && slot.listener(args...); });
     }
 
-    void clear() { slots_.cancelAll(); }
+    void clear() {
+        slots_.cancelAll();
+        sweep();
+    }
     /// Frees ended listeners, and with them whatever they captured.
     void sweep() { slots_.sweep(); }
     std::size_t size() const { return slots_.size(); }
