@@ -1,5 +1,9 @@
 #include "host/video/display.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/config.hpp"
 
 namespace host {
@@ -43,6 +47,14 @@ SDL_Renderer* openRenderer(SDL_Window& window, Display::Mode mode) {
     return renderer;
 }
 
+// Left to itself, glibc takes a few decoded pictures as a sign to keep blocks of that size for good.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 SDL_Rect toRect(const engine::Box& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
             static_cast<int>(box.height())};
@@ -74,7 +86,9 @@ Display::Display(Mode mode, Pictures& pictures, Fonts& fonts)
     : video_(mode),
       window_(openWindow(mode)),
       renderer_(openRenderer(*window_, mode)),
-      textures_(*renderer_, pictures, fonts) {}
+      textures_(*renderer_, pictures, fonts) {
+    returnLargeBlocksWhenFreed();
+}
 
 engine::Viewport Display::viewport() const {
     int width = 0;
