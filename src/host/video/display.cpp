@@ -55,6 +55,12 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+// Hidden displays come and go by the dozen in tests. The OpenGL driver is slow to load, and leaks when it is unloaded.
+void keepDriverLoaded() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+}
+
 SDL_Rect toRect(const engine::Box& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
             static_cast<int>(box.height())};
@@ -76,6 +82,7 @@ Display::Video::Video(Mode mode) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (mode == Mode::hidden) {
         if (!started) throw SdlError("cannot draw without a display");
+        keepDriverLoaded();
     } else if (!started || (showsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))) {
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
