@@ -1,6 +1,7 @@
 #include "hosts/scenes.hpp"
 
 #include "game/game.hpp"
+#include "hosts/kit/scenes.hpp"
 #include "hosts/showcase.hpp"
 
 namespace hosts {
@@ -26,6 +27,8 @@ void add(game::Game& game, std::string name) {
 void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
     add<Showcase>(game, "hostShowcase");
+    addKitWidgetScenes(game);
+    addKitObjectScenes(game);
 }
 
 }  // namespace hosts
