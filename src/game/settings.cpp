@@ -55,7 +55,10 @@ Settings Settings::load(const engine::Files& files, const std::optional<std::fil
                       .analyticsProperty = text({"analytics", "property"}),
                       .analyticsTestProperty = text({"analytics", "testProperty"}),
                       .store = {text({"store", "android"}), text({"store", "ios"}), text({"store", "web"})},
-                      .signIn = {text({"googleClientId"}), testIdentity()}};
+                      .signIn = {text({"googleClientId"}), testIdentity()},
+                      .publishKey = text({"publishKey"}),
+                      .subscribeKey = text({"subscribeKey"}),
+                      .shareLinks = {text({"share", "game"}), text({"share", "maker"})}};
     while (settings.serviceUrl.ends_with('/')) settings.serviceUrl.pop_back();
     return settings;
 }
