@@ -9,7 +9,8 @@ constexpr engine::Millis kPressTime = 150ms;
 
 }  // namespace
 
-Button::Button(engine::Runtime& runtime, std::string picture, std::string_view text, std::string font, const ButtonLook& look)
+Button::Button(engine::Runtime& runtime, std::string picture, std::string_view text, std::string font,
+               const ButtonLook& look)
     : Group(runtime), face(addImage(std::move(picture))) {
     if (look.size) face->size = *look.size;
     if (!text.empty()) {

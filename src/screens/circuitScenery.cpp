@@ -1,6 +1,5 @@
 #include "screens/circuitScenery.hpp"
 
-
 namespace screens {
 
 std::optional<core::Scenery> circuitScenery(const game::Game& game) {

@@ -1,6 +1,5 @@
 #include "screens/gameGoogleSignIn.hpp"
 
-
 namespace screens {
 namespace {
 

@@ -20,8 +20,8 @@ void PrivacityPolice::create() {
     ribbon("PRIVACY POLICY");
     picture("privacyPolicy", kPage);
     view().addRect(kPageSize, {.x = kPage.x, .y = kPage.y}, engine::kClear)->stroke = {6, engine::kBlack};
-    consent_ = button("bt_blue", data.privacyPolicy ? "I don't agree" : "I agree", {320, 860},
-                      [this] { toggleConsent(); });
+    consent_ =
+        button("bt_blue", data.privacyPolicy ? "I don't agree" : "I agree", {320, 860}, [this] { toggleConsent(); });
     back_ = backButton([this] { leave(); });
     consent_->visible = back_->visible = false;
 

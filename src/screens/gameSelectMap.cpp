@@ -111,8 +111,10 @@ void SelectMap::addCarPanel() {
     auto stats = view().add<StatBars>(game.fonts.path,
                                       StatBars::Layout{.full = 200, .labelWidth = 140, .rowStep = 42, .textSize = 28});
     stats->moveTo({236, 656});
-    button("bt_blue", "GARAGE", kGarageButton, [this] { openGarage(); }, kSmallButton);
-    button("bt_blue", "SHOP", kShopButton, [this] { clickTo("gameShopCars"); }, kSmallButton);
+    button(
+        "bt_blue", "GARAGE", kGarageButton, [this] { openGarage(); }, kSmallButton);
+    button(
+        "bt_blue", "SHOP", kShopButton, [this] { clickTo("gameShopCars"); }, kSmallButton);
     if (!hasCar()) return;
 
     const core::CarRef car = data.car.driven();
@@ -126,11 +128,13 @@ void SelectMap::addCarPanel() {
 }
 
 void SelectMap::addRaceButtons() {
-    play_ = button("bt_blue", "PLAY", {320, kRaceRow}, [this] { play(); }, kLargeButton);
+    play_ = button(
+        "bt_blue", "PLAY", {320, kRaceRow}, [this] { play(); }, kLargeButton);
     play_->visible = hasCar();
     if (!hasCar() || !hasNickname()) return;
     play_->x = 472;
-    button("bt_red", "SCORE", {168, kRaceRow}, [this] { leaveTo("gameShowScore"); }, kLargeButton);
+    button(
+        "bt_red", "SCORE", {168, kRaceRow}, [this] { leaveTo("gameShowScore"); }, kLargeButton);
 }
 
 void SelectMap::showPage() {

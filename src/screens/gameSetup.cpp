@@ -91,7 +91,8 @@ void Setup::addOptOut(double y) {
 void Setup::addFlags(double y) {
     double x = engine::kCentre.x - (data.sigla.size() - 1) * kFlagStep / 2;
     for (const std::string& code : data.sigla) {
-        flag_[code] = view().addImage(fmt::format("data/graphic/flags/{}.png", code), {.x = x, .y = y, .visible = false});
+        flag_[code] =
+            view().addImage(fmt::format("data/graphic/flags/{}.png", code), {.x = x, .y = y, .visible = false});
         flag_[code]->onTap([this, code] { offerLanguage(code); });
         x += kFlagStep;
     }
@@ -129,8 +130,8 @@ void Setup::toggleReminders() {
     playSound("button");
     if (!data.notificationIsActive) return setReminders(true);
     runtime().alerts.show({"", "really want to cancel notification", {"OK", "Cancel"}}, guarded([this](int answer) {
-        if (answer == 1) setReminders(false);
-    }));
+                              if (answer == 1) setReminders(false);
+                          }));
 }
 
 void Setup::setReminders(bool active) {
@@ -143,11 +144,11 @@ void Setup::offerLanguage(const std::string& code) {
     playSound("button");
     if (code == data.language) return;
     runtime().alerts.show({"aviso", "Apagar todo seu o progresso", {"CANCEL", "OK"}}, guarded([this, code](int answer) {
-        if (answer != 2) return;
-        data.language = code;
-        showChoices();
-        game.SaveGameData();
-    }));
+                              if (answer != 2) return;
+                              data.language = code;
+                              showChoices();
+                              game.SaveGameData();
+                          }));
 }
 
 }  // namespace screens

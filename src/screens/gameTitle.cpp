@@ -69,7 +69,8 @@ void Title::addCars() {
 void Title::askForTracking() {
     engine::TrackingPermission& tracking = runtime().vendors.tracking;
     if (tracking.status() != "notDetermined") return;
-    every(kTrackingRequestPeriod, [&tracking] { tracking.request(); }, kTrackingRequests);
+    every(
+        kTrackingRequestPeriod, [&tracking] { tracking.request(); }, kTrackingRequests);
 }
 
 void Title::play() {

@@ -1,6 +1,7 @@
 #include "screens/scorePage.hpp"
 
 #include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/functions/texts.hpp"
@@ -22,7 +23,8 @@ std::string textOf(const Json& entry, std::string_view key) {
 std::string nickOf(const Json& entry) {
     std::string nick(engine::utf8::truncate(textOf(entry, "Nick"), kNickBytesShown));
     // A line break would spill into the next row.
-    std::ranges::replace_if(nick, [](unsigned char c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        nick, [](unsigned char c) { return c < ' '; }, ' ');
     return nick;
 }
 

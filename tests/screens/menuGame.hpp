@@ -17,11 +17,11 @@ inline constexpr const char* kRegular = R"({
 /// The game, with what the tests of the menus keep asking of it.
 class MenuGame : public support::TestGame {
 public:
-    using TestGame::TestGame;
+    explicit MenuGame(const support::GameSetup& setup) : TestGame(setup) {}
 
     /// Starts in that scene, on `kRegular` with `changes` laid over it.
-    explicit MenuGame(std::string scene, std::string_view changes = "{}")
-        : TestGame({.scene = std::move(scene), .save = patched(changes)}) {
+    explicit MenuGame(const char* scene, std::string_view changes = "{}")
+        : TestGame({.scene = scene, .save = patched(changes)}) {
         finishEffect();
     }
 
