@@ -30,10 +30,11 @@ constexpr engine::Gradient kBandFill{engine::Color::hex(0x7C8A1E), engine::Color
 
 Bonus bonusFor(const core::GameData& data) {
     return {{
-        {"data/graphic/gui/fina.png", data.car.nearby * kCoinsPerNearMiss},
-        {"data/graphic/gui/ultrapassagem.png", data.car.passed * kCoinsPerOvertake},
-        {"data/graphic/road/fuel.png", core::nearest(data.car.fuel * kCoinsPerFuelPoint)},
-        {"data/graphic/gui/heart.png", data.collet.heart * kCoinsPerHeart / kHeartCoinsStep * kHeartCoinsStep},
+        {"Near misses", "data/graphic/gui/fina.png", data.car.nearby * kCoinsPerNearMiss},
+        {"Overtakes", "data/graphic/gui/ultrapassagem.png", data.car.passed * kCoinsPerOvertake},
+        {"Fuel left", "data/graphic/road/fuel.png", core::nearest(data.car.fuel * kCoinsPerFuelPoint)},
+        {"Hearts", "data/graphic/gui/heart.png",
+         data.collet.heart * kCoinsPerHeart / kHeartCoinsStep * kHeartCoinsStep},
     }};
 }
 
@@ -84,10 +85,11 @@ void Finish::addRow(int index, const BonusRow& row) {
     band->gradient = kBandFill;
     band->stroke = {1.5, engine::kWhite.withAlpha(0.45)};
     view().addImage(row.icon, {.x = middle.x - 196, .y = middle.y});
+    label(row.name, middle + engine::Vec2{-150, 2}, 28)->anchorx(0);
 
-    auto amount = label(core::StringFormatNumber(row.coins), middle + engine::Vec2{176, 2}, 38);
-    amount->anchorx(1);
-    payments_.push_back({picture("coin", middle + engine::Vec2{212, 0}), amount});
+    auto amount = label(core::StringFormatNumber(row.coins), middle + engine::Vec2{164, 2}, 36);
+    amount->fitWidth(132);
+    payments_.push_back({picture("coin", middle + engine::Vec2{68, 0}), amount});
 }
 
 void Finish::recordWin(const Bonus& bonus) {

@@ -9,6 +9,7 @@
 namespace screens {
 
 struct BonusRow {
+    const char* name;
     const char* icon;
     int coins;
 };

@@ -10,7 +10,9 @@ namespace screens {
 namespace {
 
 constexpr int kHeartsShown = 3;
-constexpr engine::Millis kBlinkPeriod = 1500ms;
+// Never quite to nothing, where the arrow would miss a tap.
+constexpr engine::Motion kBlink{
+    .alpha = 0.02, .time = 1500ms, .easing = engine::easing::thereAndBack, .times = engine::kForever};
 
 // Dark enough for white letters, even on snow.
 constexpr engine::Color kGroundShade{0.66, 0.72, 0.8};
@@ -174,7 +176,7 @@ void SelectMap::hintAtNewestCircuit() {
     if (data.instruction.active) {
         hand_->move(carousel_->arrowPlace(arrow), 1000ms);
     } else {
-        arrow.blink(kBlinkPeriod);
+        arrow.animate(kBlink);
     }
 }
 

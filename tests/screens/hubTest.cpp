@@ -54,9 +54,10 @@ TEST(Hub, TheArrowTowardsTheNewestCircuitBlinks) {
         const auto shown = game.findImage(arrow);
         return shown && shown->alpha < 1;
     };
-    game.wait(700ms);
+    game.wait(250ms);  // With the scene's fade, to the frame on which the arrow is faintest.
     EXPECT_TRUE(blinks("bt_right.png"));
     game.turnRight();
+    EXPECT_EQ(game.data().mapSelected, 2);
     EXPECT_FALSE(blinks("bt_right.png") || blinks("bt_left.png"));
     game.turnRight();
     EXPECT_TRUE(blinks("bt_left.png"));
