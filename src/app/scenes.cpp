@@ -1,10 +1,12 @@
 #include "app/scenes.hpp"
 
-#include "game/game.hpp"
+#include "screens/scenes.hpp"
 
 namespace app {
 
 // One line for each folder of scenes.
-void addScenes([[maybe_unused]] game::Game& game) {}
+void addScenes(game::Game& game) {
+    screens::addScenes(game);
+}
 
 }  // namespace app
