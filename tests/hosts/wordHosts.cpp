@@ -10,7 +10,7 @@ using engine::TouchPhase;
 constexpr Color kTile = Color::hex(0x3A4668);
 constexpr Color kPaper = Color::hex(0xF6ECD4);
 constexpr Color kNavy = Color::hex(0x101A36);
-constexpr engine::Vec2 kHintButton{game::kMargin + 42, 54};
+constexpr engine::Vec2 kCorner{game::kMargin + 42, 54};
 
 }  // namespace
 
@@ -18,7 +18,10 @@ void WordHost::frame(std::string_view title, engine::Action hint) {
     background();
     ribbon(title);
     std::optional<engine::Box> hintArea;
-    if (hint) hintArea = button("bt_square", "?", kHintButton, {})->bounds();
+    if (hint) {
+        hintArea = button("bt_square", "", kCorner, {})->bounds();
+        view().addText("?", {game.fonts.path, 56, kNavy}, {.x = kCorner.x, .y = kCorner.y - 3});
+    }
 
     // A touch belongs to where it began, so a drag may end on the button without pressing it.
     onTouch([this, hintArea, hint = std::move(hint)](const TouchEvent& touch) {
@@ -30,10 +33,13 @@ void WordHost::frame(std::string_view title, engine::Action hint) {
 void WordHost::celebrate() {
     if (std::exchange(won_, true)) return;
     playSound("buy");
-    const auto banner = view().addGroup({.x = engine::kCentre.x, .y = 420, .scale = 0.2});
-    banner->insert(*panel({-220, -64, 220, 64}));
+    // It slides up over the word list, and leaves the finished board in view.
+    constexpr engine::Size kPlate{engine::kContentWidth, 224};
+    const auto banner = view().addGroup({.x = engine::kCentre.x, .y = engine::kContentHeight + kPlate.height / 2});
+    banner->addRect(kPlate, {}, kNavy);
+    banner->addRoundedRect({440, 120}, 24, {}, kTile)->stroke = {4, game::kGold};
     banner->insert(*label("WELL DONE!", {}, 60, game::kGold));
-    banner->animate({.scale = 1, .time = 250ms, .easing = engine::easing::outQuad});
+    banner->animate({.y = banner->y - kPlate.height, .time = 250ms, .easing = engine::easing::outQuad});
 }
 
 PuzzleHost::PuzzleHost(game::Game& owner)
@@ -42,16 +48,17 @@ PuzzleHost::PuzzleHost(game::Game& owner)
       board_(runtime(), game.audioManager, sparkles_, {data.language, usedWords_, [this] { game.SaveGameData(); }}) {}
 
 void PuzzleHost::create() {
-    constexpr int kLevel = 8;
+    constexpr int kLevel = 6;
     constexpr int kLevels = 10;
     constexpr int kAllDirections = 3;
+    constexpr int kSpareTiles = 2;  // On a tight board the words all end up side by side.
 
     frame("WORD SEARCH", [this] { board_.ClearOneWord(); });
     game.audioManager.AddSound("rotate", "coin.mp3");
     view().addRect({engine::kContentWidth, 144}, {.y = 816, .anchorX = 0, .anchorY = 0}, kPaper);
     score_ = label("", {engine::kCentre.x, 774}, 40, game::kGold);
 
-    const int side = board_.SetLimitsGrid(0, kLevel, kLevels, words::kClassic, view()) + 1;
+    const int side = board_.SetLimitsGrid(0, kLevel, kLevels, words::kClassic, view()) + kSpareTiles;
     board_.CreateGrid(kAllDirections, side, side, game.fonts.path, engine::kWhite, kTile, view());
     board_.ViewWords(/*hidden=*/false);
 
@@ -100,6 +107,7 @@ void GridHost::take(const std::optional<words::Find>& find) {
 
 void FirstGridHost::create() {
     frame("PIT STOP");
+    view().addImage(game::guiPicture("helmet"))->moveTo(kCorner);
     grid_.Create(23, 122, 9, 9, 66);
     grid_.Setworks(words_, "medium");
     grid_.CompleteWorks();

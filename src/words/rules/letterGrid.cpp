@@ -18,8 +18,8 @@ std::vector<Cell> LetterGrid::cells() const {
 }
 
 std::vector<int> LetterGrid::idsOf(const Run& run) const {
-    std::vector<int> ids;
-    for (int step = 0; step < run.length; ++step) ids.push_back(idOf(run.at(step)));
+    std::vector<int> ids(run.length);
+    for (int step = 0; step < run.length; ++step) ids[step] = idOf(run.at(step));
     return ids;
 }
 
