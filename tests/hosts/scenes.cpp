@@ -4,6 +4,7 @@
 #include "hosts/hiScoreHost.hpp"
 #include "hosts/kit/scenes.hpp"
 #include "hosts/showcase.hpp"
+#include "hosts/wordHosts.hpp"
 
 namespace hosts {
 namespace {
@@ -31,6 +32,9 @@ void addScenes(game::Game& game) {
     add<Showcase>(game, "hostShowcase");
     addKitWidgetScenes(game);
     addKitObjectScenes(game);
+    add<PuzzleHost>(game, "hostPuzzle");
+    add<GridHost>(game, "hostGrid");
+    add<FirstGridHost>(game, "hostFirstGrid");
 }
 
 }  // namespace hosts
