@@ -22,10 +22,17 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
-    {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
-    {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
-    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
-    {"music", assets::makeMusic}, {"kit", assets::makeKit},
+    {"carTable", assets::makeCarTable},
+    {"cars", assets::makeCars},
+    {"tracks", assets::makeTracks},
+    {"maps", assets::makeMaps},
+    {"languages", assets::makeLanguages},
+    {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},
+    {"scenery", assets::makeScenery},
+    {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},
+    {"kit", assets::makeKit},
 };
 
 }  // namespace
