@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "hosts/kit/scenes.hpp"
 #include "hosts/showcase.hpp"
+#include "hosts/wordHosts.hpp"
 
 namespace hosts {
 namespace {
@@ -29,6 +30,9 @@ void addScenes(game::Game& game) {
     add<Showcase>(game, "hostShowcase");
     addKitWidgetScenes(game);
     addKitObjectScenes(game);
+    add<PuzzleHost>(game, "hostPuzzle");
+    add<GridHost>(game, "hostGrid");
+    add<FirstGridHost>(game, "hostFirstGrid");
 }
 
 }  // namespace hosts

@@ -12,6 +12,7 @@
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
 #include "assets/sound/audio.hpp"
+#include "assets/words/words.hpp"
 #include "assets/world/world.hpp"
 
 namespace {
@@ -22,17 +23,10 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
-    {"carTable", assets::makeCarTable},
-    {"cars", assets::makeCars},
-    {"tracks", assets::makeTracks},
-    {"maps", assets::makeMaps},
-    {"languages", assets::makeLanguages},
-    {"interface", assets::makeInterface},
-    {"road", assets::makeRoad},
-    {"scenery", assets::makeScenery},
-    {"sounds", assets::makeSounds},
-    {"music", assets::makeMusic},
-    {"kit", assets::makeKit},
+    {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
+    {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},       {"words", assets::makeWords},         {"kit", assets::makeKit},
 };
 
 }  // namespace

@@ -179,13 +179,14 @@ private:
 
         online::DataStatistic usage(runtime());
         usage.simulationPLay();
-        const online::UsageSeries& series = usage.getDataGraphics(kDays);
+        online::UsageSeries series = usage.getDataGraphics(kDays);
+        std::ranges::reverse(series.result);
 
         chart_.SetFont(game.fonts.path);
         chart_.Create({44, 170}, {560, 640}, kMode);
         chart_.Properties(series.maxValue, kDays);
-        for (auto day = series.result.rbegin(); day != series.result.rend(); ++day) {
-            chart_.Add(day->count, fmt::format("{} {}", day->dia, day->mes), 60);
+        for (const online::UsageDay& day : series.result) {
+            chart_.Add(day.count, fmt::format("{} {}", day.dia, day.mes), 60);
         }
         chart_.ShowPoints();
         onTouch([this](const TouchEvent& touch) { chart_.ViewValueBar(touch); });
