@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "hosts/showcase.hpp"
+#include "hosts/wordHosts.hpp"
 
 namespace hosts {
 namespace {
@@ -26,6 +27,9 @@ void add(game::Game& game, std::string name) {
 void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
     add<Showcase>(game, "hostShowcase");
+    add<PuzzleHost>(game, "hostPuzzle");
+    add<GridHost>(game, "hostGrid");
+    add<FirstGridHost>(game, "hostFirstGrid");
 }
 
 }  // namespace hosts
