@@ -1,6 +1,7 @@
 #include "hosts/scenes.hpp"
 
 #include "game/game.hpp"
+#include "hosts/kit/scenes.hpp"
 #include "hosts/showcase.hpp"
 #include "hosts/wordHosts.hpp"
 
@@ -27,6 +28,8 @@ void add(game::Game& game, std::string name) {
 void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
     add<Showcase>(game, "hostShowcase");
+    addKitWidgetScenes(game);
+    addKitObjectScenes(game);
     add<PuzzleHost>(game, "hostPuzzle");
     add<GridHost>(game, "hostGrid");
     add<FirstGridHost>(game, "hostFirstGrid");

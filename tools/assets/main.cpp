@@ -8,6 +8,7 @@
 #include "assets/cars/cars.hpp"
 #include "assets/circuits/circuits.hpp"
 #include "assets/interface/interface.hpp"
+#include "assets/kit/kit.hpp"
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
 #include "assets/sound/audio.hpp"
@@ -25,7 +26,7 @@ const std::vector<Family> kFamilies = {
     {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
     {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
     {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
-    {"music", assets::makeMusic},       {"words", assets::makeWords},
+    {"music", assets::makeMusic},       {"words", assets::makeWords},         {"kit", assets::makeKit},
 };
 
 }  // namespace
