@@ -1,10 +1,15 @@
 #include "app/scenes.hpp"
 
+#include "editor/scenes.hpp"
 #include "game/game.hpp"
+#include "prototypes/scenes.hpp"
 
 namespace app {
 
 // One line for each folder of scenes.
-void addScenes([[maybe_unused]] game::Game& game) {}
+void addScenes(game::Game& game) {
+    editor::addScenes(game);
+    prototypes::addScenes(game);
+}
 
 }  // namespace app
