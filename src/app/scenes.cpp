@@ -1,13 +1,14 @@
 #include "app/scenes.hpp"
 
 #include "editor/scenes.hpp"
-#include "game/game.hpp"
 #include "prototypes/scenes.hpp"
+#include "screens/scenes.hpp"
 
 namespace app {
 
 // One line for each folder of scenes.
 void addScenes(game::Game& game) {
+    screens::addScenes(game);
     editor::addScenes(game);
     prototypes::addScenes(game);
 }

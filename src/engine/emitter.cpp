@@ -36,8 +36,8 @@ Box Emitter::localBounds() const {
 }
 
 void Emitter::advance() {
+    const bool emitting = params_.duration < 0 || age_ < params_.duration;
     age_ += kStepSeconds;
-    const bool emitting = params_.duration < 0 || age_ <= params_.duration;
     if (emitting) {
         // The rate that keeps the emitter just full.
         owed_ += params_.maxParticles * kStepSeconds / std::max(params_.particleLifespan.base, kStepSeconds);

@@ -86,7 +86,7 @@ void Group::insertAtBack(Object& object) {
 void Group::removeChildren() {
     for (const auto& child : std::exchange(children_, {})) {
         child->parent_ = nullptr;
-        if (child->outlivesParent && this != &runtime().stage()) {
+        if (child->outlivesParent && this != &runtime().stage() && !runtime().stage().removed()) {
             runtime().stage().insert(*child);
         } else {
             child->remove();

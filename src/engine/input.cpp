@@ -9,10 +9,15 @@ bool isShown(const Object& object) {
     return object.visible && object.alpha > 0 && !object.removed();
 }
 
+bool isShownWithItsGroups(const Object& object) {
+    return isShown(object) && (!object.parent() || isShownWithItsGroups(*object.parent()));
+}
+
 }  // namespace
 
 void Input::touch(TouchPhase phase, Vec2 position, int id) {
-    if (!multitouch && !fingers_.empty() && !fingers_.contains(id)) return;
+    const bool realFingerDown = fingers_.lower_bound(0) != fingers_.end();
+    if (!multitouch && realFingerDown && !fingers_.contains(id)) return;
     deliver(phase, position, id);
 }
 
@@ -29,13 +34,16 @@ void Input::deliver(TouchPhase phase, Vec2 position, int id) {
     // Targets are listed first, because a listener may rearrange the display. Removed ones last to the frame's end.
     const std::size_t first = targets_.size();
     const auto visit = runtime_.scenes.visits();
+    const auto appWideMark = touches.mark();
     collectTargets(alertOpen ? runtime_.overlay() : runtime_.stage(), position);
     bool claimed = false;
-    for (std::size_t i = first; i < targets_.size() && !claimed; ++i) claimed = targets_[i]->touches_.emit(event);
+    for (std::size_t i = first; i < targets_.size() && !claimed; ++i) {
+        claimed = targets_[i].object->touches_.emitAsOf(targets_[i].mark, event);
+    }
     targets_.resize(first);
 
     // The touch that opens a scene is not that scene's to hear.
-    if (!claimed && !alertOpen && visit == runtime_.scenes.visits()) touches.emit(event);
+    if (!claimed && !alertOpen && visit == runtime_.scenes.visits()) touches.emitAsOf(appWideMark, event);
 }
 
 // Says whether the point, in the parent's coordinates, lies on the object.
@@ -52,7 +60,7 @@ bool Input::collectTargets(Object& object, Vec2 point) {
         const auto children = group.children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) hit |= collectTargets(**child, point);
     }
-    if (hit && object.touches_.size() > 0) targets_.push_back(&object);
+    if (hit && object.touches_.size() > 0) targets_.push_back({&object, object.touches_.mark()});
     return hit;
 }
 
@@ -62,11 +70,7 @@ bool Input::key(const KeyEvent& event) {
         if (event.phase == KeyPhase::down) return true;
         const HeldKey released = std::move(*held);
         heldKeys_.erase(held);
-        const auto finger = fingers_.extract(released.fingerId);
-        const auto target = released.pressedOn.lock();
-        if (finger && target && !target->removed()) {
-            deliver(TouchPhase::ended, finger.mapped().position, released.fingerId);
-        }
+        lift(released);
         return true;
     }
     if (runtime_.alerts.current()) return alertKeys.emit(event);
@@ -87,13 +91,14 @@ void Input::releaseAll() {
 }
 
 void Input::bindHotKey(std::string keyName, Object& object) {
-    hotKeys_[std::move(keyName)] = object.weak_from_this();
+    hotKeys_[std::move(keyName)] = {&object, object.scope().lifeline()};
 }
 
-std::shared_ptr<Object> Input::hotKeyTarget(const std::string& keyName) const {
+Object* Input::hotKeyTarget(const std::string& keyName) const {
     const auto bound = hotKeys_.find(keyName);
-    auto target = bound == hotKeys_.end() ? nullptr : bound->second.lock();
-    return target && isShown(*target) ? target : nullptr;
+    if (bound == hotKeys_.end()) return nullptr;
+    const auto& [object, alive] = bound->second;
+    return *alive && isShownWithItsGroups(*object) ? object : nullptr;
 }
 
 void Input::holdKeys() {
@@ -103,11 +108,20 @@ void Input::holdKeys() {
 // The finger comes down as soon as it can be felt, so a key pressed during a scene's fade is not lost.
 void Input::hold(std::size_t index) {
     HeldKey& held = heldKeys_[index];
-    const auto target = hotKeyTarget(held.name);
-    if (!target || runtime_.scenes.changing()) return;
-    const bool resting = held.pressedOn.lock() == target;
-    held.pressedOn = target;
+    Object* target = hotKeyTarget(held.name);
+    if (!target || runtime_.scenes.changing() || runtime_.alerts.current()) return;
+    const bool resting = held.pressedOn.lock().get() == target;
+    held.pressedOn = target->weak_from_this();
     deliver(resting ? TouchPhase::moved : TouchPhase::began, target->bounds().centre(), held.fingerId);
+}
+
+// Once its object is hidden, the finger must not end as a tap on whatever has taken that place.
+void Input::lift(const HeldKey& key) {
+    const auto finger = fingers_.extract(key.fingerId);
+    const auto target = key.pressedOn.lock();
+    if (!finger || !target || target->removed()) return;
+    const TouchPhase phase = isShownWithItsGroups(*target) ? TouchPhase::ended : TouchPhase::cancelled;
+    deliver(phase, finger.mapped().position, key.fingerId);
 }
 
 }  // namespace engine

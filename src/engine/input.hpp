@@ -48,6 +48,17 @@ private:
         Vec2 position;
     };
 
+    struct Target {
+        Object* object;
+        std::size_t mark;
+    };
+
+    // No weak pointer, which an object cannot give of itself while it is being constructed.
+    struct HotKey {
+        Object* object;
+        Lifeline alive;
+    };
+
     struct HeldKey {
         std::string name;
         int fingerId = 0;
@@ -55,18 +66,19 @@ private:
     };
 
     void bindHotKey(std::string keyName, Object& object);
-    std::shared_ptr<Object> hotKeyTarget(const std::string& keyName) const;
+    Object* hotKeyTarget(const std::string& keyName) const;
     void holdKeys();
     void hold(std::size_t index);
+    void lift(const HeldKey& key);
 
     void deliver(TouchPhase phase, Vec2 position, int id);
     bool collectTargets(Object& object, Vec2 point);
 
     Runtime& runtime_;
     std::map<int, Finger> fingers_;
-    std::map<std::string, std::weak_ptr<Object>> hotKeys_;
+    std::map<std::string, HotKey> hotKeys_;
     std::vector<HeldKey> heldKeys_;  // Oldest first.
-    std::vector<Object*> targets_;   // Kept between touches, so that a held key allocates nothing.
+    std::vector<Target> targets_;    // Kept between touches, so that a held key allocates nothing.
     int lastKeyFinger_ = 0;          // Counts down: real fingers have the ids from 0 up.
 };
 

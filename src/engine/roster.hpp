@@ -69,7 +69,16 @@ public:
 
     /// Frees the tasks that have ended, unless one of them may be running.
     void sweep() {
-        if (visits_ == 0) std::erase_if(tasks_, [](const auto& task) { return !task->live(); });
+        if (visits_ > 0) return;
+        auto kept = tasks_.begin();
+        for (auto& task : tasks_) {
+            if (task->live()) kept++->swap(task);
+        }
+        // Freeing a task frees what it captured, whose destructor may use this roster: it must be whole by then.
+        while (!tasks_.empty() && !tasks_.back()->live()) {
+            const auto ended = std::move(tasks_.back());
+            tasks_.pop_back();
+        }
     }
 
     std::size_t size() const {

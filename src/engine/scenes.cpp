@@ -34,19 +34,21 @@ void Scenes::goTo(std::string_view name, const SceneChange& change) {
     const std::size_t visit = ++visits_;
     currentName_ = factory->first;
     change_ = change;
-    effectLeft_ = change.time > 0ms ? framesFor(change.time) : 0;
     current_ = factory->second();
+    effectLeft_ = change.time > 0ms ? framesFor(change.time) : 0;
     current_->create();
     if (visit == visits_ && current_) pose();
 }
 
 void Scenes::removeCurrent() {
-    if (!current_) return;
-    Scene& scene = *removed_.emplace_back(std::move(current_));
-    effectLeft_ = 0;
-    scene.destroy();
-    scene.end();
-    scene.view().remove();
+    // A scene's `destroy` may itself enter another, which has to go too.
+    while (current_) {
+        Scene& scene = *removed_.emplace_back(std::move(current_));
+        effectLeft_ = 0;
+        scene.destroy();
+        scene.end();
+        scene.view().remove();
+    }
     currentName_.clear();
 }
 

@@ -30,7 +30,8 @@ Subscription Scope::onNamed(std::string_view name, Listener<const void*> listene
 
 RequestId Scope::request(HttpRequest request, HttpCompletion completion) {
     if (request.onProgress) request.onProgress = guarded(std::move(request.onProgress));
-    return runtime_.network.send(std::move(request), guarded(std::move(completion)));
+    if (completion) completion = guarded(std::move(completion));
+    return runtime_.network.send(std::move(request), std::move(completion));
 }
 
 RequestId Scope::download(HttpRequest request, std::string fileName, HttpCompletion completion) {
@@ -40,7 +41,7 @@ RequestId Scope::download(HttpRequest request, std::string fileName, HttpComplet
         } else if (!response.isError()) {
             response.error = "the server answered with status " + std::to_string(response.status);
         }
-        completion(response);
+        if (completion) completion(response);
     };
     return this->request(std::move(request), std::move(store));
 }

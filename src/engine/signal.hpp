@@ -35,15 +35,22 @@ template <class... Args>
 class Signal {
 public:
     Subscription connect(Listener<Args...> listener, Lifeline owner = {}) {
-        return Subscription(slots_.add({{std::move(owner)}, std::move(listener)}));
+        return Subscription(slots_.add({{std::move(owner)}, std::move(listener), connections_++}));
     }
 
     /// True when a listener claimed the event.
-    bool emit(const Args&... args) {
-        return slots_.visit([&](const Slot& slot) { return slot.listener(args...); });
+    bool emit(const Args&... args) { return emitAsOf(connections_, args...); }
+
+    /// For a dispatch that spans several signals: only listeners that were there when `mark` was taken hear it.
+    std::size_t mark() const { return connections_; }
+    bool emitAsOf(std::size_t mark, const Args&... args) {
+        return slots_.visit([&](const Slot& slot) { return slot.serial < mark && slot.listener(args...); });
     }
 
-    void clear() { slots_.cancelAll(); }
+    void clear() {
+        slots_.cancelAll();
+        sweep();
+    }
     /// Frees ended listeners, and with them whatever they captured.
     void sweep() { slots_.sweep(); }
     std::size_t size() const { return slots_.size(); }
@@ -51,9 +58,11 @@ public:
 private:
     struct Slot : Task {
         Listener<Args...> listener;
+        std::size_t serial;
     };
 
     Roster<Slot> slots_;
+    std::size_t connections_ = 0;
 };
 
 using Action = std::function<void()>;

@@ -73,7 +73,7 @@ std::size_t Text::fittingLength(std::string_view text) const {
     std::size_t lastBreak = 0;
     std::size_t length = 0;
     for (std::string_view rest = text; !rest.empty(); length = text.size() - rest.size()) {
-        if (utf8::next(rest) == U' ') lastBreak = length;
+        if (utf8::next(rest) == U' ' && length > 0 && text[length - 1] != ' ') lastBreak = length;
         if (length > 0 && measure(text.substr(0, text.size() - rest.size())) > style_.wrapWidth) {
             return lastBreak > 0 ? lastBreak : length;
         }

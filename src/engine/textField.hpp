@@ -48,6 +48,7 @@ public:
     Signal<> ended;
 
 private:
+    void onRemoved() override;
     bool shown() const;
     void changeAroundCaret(std::string_view before, std::string_view after);
     void moveCaret(std::size_t index);

@@ -186,7 +186,7 @@ TEST_F(Drawing, TexturesStayBoundedAndRightWhenMuchComesAndGoes) {
         const Bitmap corner = shot({20, 20});
         ASSERT_EQ(corner.at(5, 5), kGreen) << i;
         ASSERT_EQ(corner.at(15, 15), color) << i;
-        ASSERT_LT(screen.textureBytes(), 26U << 20) << i;
+        ASSERT_LT(screen.textureBytes(), 20U << 20) << i;
         image.remove();
     }
 }

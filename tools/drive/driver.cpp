@@ -17,6 +17,9 @@ void Driver::restart(const Preparation& prepare) {
 void Driver::goTo(std::string_view scene, std::optional<int> circuit) {
     engine::Scenes& scenes = runtime().scenes;
     if (!scenes.knows(scene)) throw Refusal(fmt::format("there is no scene named \"{}\"", scene));
+    if (circuit && (*circuit < 1 || *circuit > std::ssize(game().catalogue.circuits))) {
+        throw Refusal(fmt::format("there is no circuit {}", *circuit));
+    }
     scenes.removeCurrent();
     if (circuit) game().data.mapSelected = *circuit;
     scenes.goTo(scene);

@@ -212,11 +212,8 @@ void Painter::paintEmitter(const Emitter& emitter, const Context& context) {
 }
 
 void Painter::paintQuad(const Patch& patch, const Box& box, Blend blend, const Context& context) {
-    const auto corner = [&](Vec2 share) {
-        return Corner{context.toPixels.apply(pointIn(box, share)), context.tint, pointIn(patch.uv, share)};
-    };
     tessellator_.use(patch.texture, blend, context.clip);
-    tessellator_.fill(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    tessellator_.quad(context.toPixels, box, patch.uv, context.tint);
 }
 
 }  // namespace engine

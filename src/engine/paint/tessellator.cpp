@@ -12,6 +12,17 @@ std::uint8_t toByte(double component) {
     return component > 0 ? static_cast<std::uint8_t>(std::min(component, 1.0) * 255 + 0.5) : 0;
 }
 
+using Bytes = decltype(Vertex::color);
+
+Bytes toBytes(Color color) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+Vertex toVertex(Vec2 position, Bytes color, Vec2 uv) {
+    return {static_cast<float>(position.x), static_cast<float>(position.y), color, static_cast<float>(uv.x),
+            static_cast<float>(uv.y)};
+}
+
 double dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -56,6 +67,17 @@ void Tessellator::use(const Texture* texture, Blend blend, const Box& clip) {
                        .clip = clip,
                        .firstVertex = static_cast<int>(list_.vertices.size()),
                        .firstIndex = static_cast<int>(list_.indices.size())});
+}
+
+void Tessellator::quad(const Transform& toPixels, const Box& box, const Box& uv, Color color) {
+    const Bytes bytes = toBytes(color);
+    list_.vertices.push_back(toVertex(toPixels.apply(Vec2{box.left, box.top}), bytes, {uv.left, uv.top}));
+    list_.vertices.push_back(toVertex(toPixels.apply(Vec2{box.right, box.top}), bytes, {uv.right, uv.top}));
+    list_.vertices.push_back(toVertex(toPixels.apply(Vec2{box.right, box.bottom}), bytes, {uv.right, uv.bottom}));
+    list_.vertices.push_back(toVertex(toPixels.apply(Vec2{box.left, box.bottom}), bytes, {uv.left, uv.bottom}));
+    const int first = list_.batches.back().vertexCount;
+    addQuad(first, first + 1, first + 2, first + 3);
+    closeShape();
 }
 
 void Tessellator::fill(std::span<const Corner> corners, Edge edge, double thickness) {
@@ -109,13 +131,8 @@ void Tessellator::stroke(std::span<const Corner> corners, Path path, double widt
 }
 
 void Tessellator::addVertex(const Corner& corner, Vec2 offset, double coverage) {
-    const Vec2 position = corner.position + offset;
-    const Color& color = corner.color;
-    list_.vertices.push_back({static_cast<float>(position.x),
-                              static_cast<float>(position.y),
-                              {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * coverage)},
-                              static_cast<float>(corner.uv.x),
-                              static_cast<float>(corner.uv.y)});
+    const Bytes color = toBytes(corner.color.withAlpha(corner.color.a * coverage));
+    list_.vertices.push_back(toVertex(corner.position + offset, color, corner.uv));
 }
 
 void Tessellator::addFan(int first, int count, int stride) {

@@ -32,8 +32,10 @@ public:
     /// Sets how the next shapes are drawn.
     void use(const Texture* texture, Blend blend, const Box& clip);
 
+    /// The commonest shape, by a short cut: a box of one colour with hard edges.
+    void quad(const Transform& toPixels, const Box& box, const Box& uv, Color color);
     /// A convex polygon. `thickness` is its least width: what is thinner than a pixel is drawn fainter instead.
-    void fill(std::span<const Corner> corners, Edge edge = Edge::hard, double thickness = 1);
+    void fill(std::span<const Corner> corners, Edge edge, double thickness);
     /// A band of `width` pixels along the corners, with mitred joins.
     void stroke(std::span<const Corner> corners, Path path, double width);
 

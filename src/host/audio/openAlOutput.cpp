@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -24,6 +26,18 @@ ALint property(ALuint source, ALenum name) {
 void fill(ALuint buffer, std::span<const float> samples, const SoundFile& file) {
     alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), file.sampleRate());
+}
+
+/// With no sound card, the system's libraries print a screenful of errors where one console line will do.
+ALCdevice* openSoundCardQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
 }
 
 }  // namespace
@@ -52,7 +66,7 @@ private:
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::onSoundCard() {
-    auto context = Context::on(alcOpenDevice(nullptr), {});
+    auto context = Context::on(openSoundCardQuietly(), {});
     return context ? std::make_unique<OpenAlOutput>(std::move(context)) : nullptr;
 }
 

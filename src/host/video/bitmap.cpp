@@ -1,6 +1,7 @@
 #include "host/video/bitmap.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include <SDL_image.h>
 
@@ -97,18 +98,23 @@ Bitmap Bitmap::halved() const {
 
 void Bitmap::bleed() {
     for (int y = 0; y < height_; ++y) {
-        const int above = std::max(y - 1, 0);
-        const int below = std::min(y + 1, height_ - 1);
+        const std::array rows{&at(0, std::max(y - 1, 0)), &at(0, y), &at(0, std::min(y + 1, height_ - 1))};
         for (int x = 0; x < width_; ++x) {
-            if (at(x, y).a != 0) continue;
+            Pixel& pixel = rows[1][x];
+            if (pixel.a != 0) continue;
+            const int left = std::max(x - 1, 0);
+            const int right = std::min(x + 1, width_ - 1);
+            // Most clear pixels are far from any shape.
+            int alphas = 0;
+            for (const Pixel* row : rows) alphas |= row[left].a | row[x].a | row[right].a;
+            if (alphas == 0) continue;
+
             Mean mean;
-            for (const int column : {std::max(x - 1, 0), x, std::min(x + 1, width_ - 1)}) {
-                for (const int row : {above, y, below}) {
-                    if (at(column, row).a != 0) mean.add(at(column, row));
-                }
+            for (const Pixel* row : rows) {
+                for (int column = left; column <= right; ++column) mean.add(row[column]);
             }
-            at(x, y) = mean.pixel();
-            at(x, y).a = 0;
+            pixel = mean.pixel();
+            pixel.a = 0;
         }
     }
 }

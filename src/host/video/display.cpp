@@ -1,5 +1,9 @@
 #include "host/video/display.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/config.hpp"
 
 namespace host {
@@ -43,6 +47,20 @@ SDL_Renderer* openRenderer(SDL_Window& window, Display::Mode mode) {
     return renderer;
 }
 
+// Left to itself, glibc takes a few decoded pictures as a sign to keep blocks of that size for good.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+// Hidden displays come and go by the dozen in tests. The OpenGL driver is slow to load, and leaks when it is unloaded.
+void keepDriverLoaded() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+}
+
 SDL_Rect toRect(const engine::Box& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
             static_cast<int>(box.height())};
@@ -64,6 +82,7 @@ Display::Video::Video(Mode mode) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (mode == Mode::hidden) {
         if (!started) throw SdlError("cannot draw without a display");
+        keepDriverLoaded();
     } else if (!started || (showsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))) {
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
@@ -74,7 +93,9 @@ Display::Display(Mode mode, Pictures& pictures, Fonts& fonts)
     : video_(mode),
       window_(openWindow(mode)),
       renderer_(openRenderer(*window_, mode)),
-      textures_(*renderer_, pictures, fonts) {}
+      textures_(*renderer_, pictures, fonts) {
+    returnLargeBlocksWhenFreed();
+}
 
 engine::Viewport Display::viewport() const {
     int width = 0;

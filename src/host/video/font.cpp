@@ -133,9 +133,12 @@ Fonts::~Fonts() {
 }
 
 Font& Fonts::operator[](std::string_view name) {
+    if (last_ && name == lastName_) return *last_;
     auto found = fonts_.find(name);
     if (found == fonts_.end()) found = fonts_.emplace(name, open(name)).first;
-    return *found->second;
+    lastName_ = found->first;
+    last_ = found->second.get();
+    return *last_;
 }
 
 std::shared_ptr<Font> Fonts::open(std::string_view name) {

@@ -67,6 +67,9 @@ private:
     std::filesystem::path root_;
     OnMissing onMissing_;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts_;
+    // Texts are drawn a glyph at a time, so the last answer is nearly always the next.
+    std::string_view lastName_;
+    Font* last_ = nullptr;
 };
 
 }  // namespace host

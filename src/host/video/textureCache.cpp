@@ -5,10 +5,11 @@
 namespace host {
 namespace {
 
-constexpr int kAtlasSide = 2048;
+constexpr int kAtlasWidth = 2048;
+constexpr int kAtlasHeight = 1536;
 constexpr int kLargestSharedArea = 400 * 400;
 // Large pictures that were not in the last frame are kept up to this size, in case they come back.
-constexpr std::size_t kIdleBytesKept = std::size_t{4} << 20;
+constexpr std::size_t kIdleBytesKept = std::size_t{3} << 20;
 
 constexpr int kTwin = -1;
 constexpr int kMostHalvings = 4;
@@ -34,14 +35,21 @@ bool isDigit(char32_t character) {
 
 }  // namespace
 
+std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
+    constexpr std::size_t kPrime = 1'000'003;
+    std::size_t hash = std::hash<const void*>()(key.source) * kPrime + key.detail;
+    for (const int number : key.part) hash = hash * kPrime + number;
+    return hash;
+}
+
 TextureCache::TextureCache(SDL_Renderer& renderer, Pictures& pictures, Fonts& fonts)
-    : renderer_(renderer), pictures_(pictures), fonts_(fonts), atlas_(renderer, kAtlasSide, kAtlasSide) {
+    : renderer_(renderer), pictures_(pictures), fonts_(fonts), atlas_(renderer, kAtlasWidth, kAtlasHeight) {
     if (!atlas_.texture()) throw SdlError("cannot make a texture");
     restartAtlas();
 }
 
 void TextureCache::beginFrame() {
-    if (atlasFull_ && atlasIsMostlyIdle()) restartAtlas();
+    if (atlasFull_ && restartWouldMakeRoom()) restartAtlas();
     dropIdleTextures();
     ++frame_;
 }
@@ -95,7 +103,8 @@ TextureCache::Entry& TextureCache::store(const Key& key, const Bitmap& bitmap) {
     entry.bytes = sizeof(Pixel) * width * height;
 
     std::optional<engine::Patch> patch;
-    if (width * height <= kLargestSharedArea && std::max(width, height) <= kAtlasSide / 2) {
+    entry.large = width * height > kLargestSharedArea || std::max(width, height) > kAtlasHeight / 2;
+    if (!entry.large) {
         patch = atlas_.add(bitmap);
         atlasFull_ |= !patch;
     }
@@ -139,21 +148,20 @@ Bitmap TextureCache::prepare(const Picture& picture, const engine::Box& region, 
 
 // What is still wanted comes back as it is drawn, and that includes the small things that had found no room.
 void TextureCache::restartAtlas() {
-    const auto isSmall = [](const Entry& entry) { return entry.bytes <= sizeof(Pixel) * kLargestSharedArea; };
-    std::erase_if(ownTextures_, [&](const Key& key) { return isSmall(entries_.at(key)); });
-    std::erase_if(entries_, [&](const auto& entry) { return isSmall(entry.second); });
+    std::erase_if(ownTextures_, [&](const Key& key) { return !entries_.at(key).large; });
+    std::erase_if(entries_, [](const auto& entry) { return !entry.second.large; });
     atlas_.clear();
     atlasFull_ = false;
     white_ = *atlas_.add(Bitmap(2, 2, {255, 255, 255, 255}));
 }
 
-// Starting afresh helps only if what one frame needs will then fit with room to spare.
-bool TextureCache::atlasIsMostlyIdle() const {
-    std::size_t needed = 0;
+// Without this test, a frame that needs more than the atlas holds would start it afresh every time.
+bool TextureCache::restartWouldMakeRoom() const {
+    std::size_t idleBytes = 0;
     for (const auto& [key, entry] : entries_) {
-        if (entry.lastFrame == frame_ && entry.bytes <= sizeof(Pixel) * kLargestSharedArea) needed += entry.bytes;
+        if (entry.lastFrame != frame_ && !entry.large) idleBytes += entry.bytes;
     }
-    return needed < atlas_.bytes() / 3;
+    return idleBytes > atlas_.bytes() / 4;
 }
 
 void TextureCache::dropIdleTextures() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "host/video/atlas.hpp"
 #include "host/video/font.hpp"
@@ -38,7 +38,11 @@ private:
         int detail = 0;                ///< A picture's halvings, or a glyph's size.
         std::array<int, 4> part{};     ///< A picture's region, or the character.
 
-        friend auto operator<=>(const Key&, const Key&) = default;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
     };
 
     struct Entry {
@@ -46,6 +50,7 @@ private:
         std::unique_ptr<Atlas> ownTexture;
         std::size_t bytes = 0;
         std::int64_t lastFrame = 0;
+        bool large = false;  ///< Too large to share the atlas.
     };
 
     Entry* recall(const Key& key);
@@ -53,7 +58,7 @@ private:
     Entry& storeGlyph(Font& font, int quartersPerEm, char32_t character);
     Bitmap prepare(const Picture& picture, const engine::Box& region, int halvings);
     void restartAtlas();
-    bool atlasIsMostlyIdle() const;
+    bool restartWouldMakeRoom() const;
     void dropIdleTextures();
 
     SDL_Renderer& renderer_;
@@ -62,7 +67,7 @@ private:
     Atlas atlas_;
     bool atlasFull_ = false;
     engine::Patch white_;
-    std::map<Key, Entry> entries_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Key> ownTextures_;
     std::int64_t frame_ = 0;
     // The sheet that was decoded last, since its other frames will soon be asked for.

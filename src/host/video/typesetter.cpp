@@ -71,7 +71,7 @@ public:
 
     int text_width(const char* text, litehtml::uint_ptr font) override {
         const Face face = faceOf(font);
-        return static_cast<int>(std::lround(fontOf(face).width(text) * face.size));
+        return static_cast<int>(std::ceil(fontOf(face).width(text) * face.size));
     }
 
     void draw_text(litehtml::uint_ptr /*surface*/, const char* text, litehtml::uint_ptr font, litehtml::web_color color,

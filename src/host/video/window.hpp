@@ -9,7 +9,7 @@ namespace host {
 /// The game's window, and the loop that runs an app in it.
 class Window {
 public:
-    /// Throws `std::runtime_error` when there is no display.
+    /// Throws `std::runtime_error` when there is no display. Make it before any `Screen` of the process has drawn.
     explicit Window(Screen& screen);
     ~Window();
     Window(const Window&) = delete;
