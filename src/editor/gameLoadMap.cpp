@@ -6,8 +6,8 @@ namespace editor {
 namespace {
 
 constexpr engine::Vec2 kRibbon{372, 58};
-constexpr engine::Vec2 kPanel{320, 460};
-constexpr double kCaptionRow = 214;
+constexpr engine::Box kCard{12, 172, 628, 682};
+constexpr double kCaptionRow = 248;
 
 }  // namespace
 
@@ -16,23 +16,37 @@ void LoadMap::create() {
     view().addImage(game::guiPicture("ribbon"))->moveTo(kRibbon);
     label("CIRCUIT", kRibbon, 52);
 
-    view().addImage(game::guiPicture("pannel_02"), {.x = kPanel.x, .y = kPanel.y, .alpha = 0.5})->size.height = 620;
-    name_ = label("nome pista", {60, kCaptionRow}, 32);
-    name_->anchorx(0);
-    name_->fitWidth(380);
-    made_ = label("Create map", {500, kCaptionRow}, 32);
-    made_->anchorx(0);
-    made_->fitWidth(100);
+    addCard();
     addPages();
 
     const auto create = view().add<game::Button>(game::guiPicture("bt_blue"), "", "");
-    create->moveTo({496, 868});
+    create->moveTo({496, 840});
     core::newText(*create, "Create", engine::Vec2{}, game.fonts.path, 45);
     create->onTouch([this](const engine::TouchEvent& touch) {
         if (touch.phase == engine::TouchPhase::began) openEditor();
     });
     backButton([this] { leaveTo("gameTitle"); });
     onFrame([this] { selectPage(); });
+}
+
+void LoadMap::addCard() {
+    const auto card = view().addRoundedRect(kCard.size(), 28);
+    card->moveTo(kCard.centre());
+    card->gradient = engine::Gradient{engine::Color::hex(0x1E88FF), engine::Color::hex(0x0B57C9)};
+    const auto backing = view().addImage(game::guiPicture("pannel_02"), engine::kAtCentre);
+    backing->alpha = 0.5;
+    backing->size.height = 380;
+
+    name_ = addCaption("NAME", "nome pista", 48, 400);
+    made_ = addCaption("MADE", "Create map", 500, 110);
+}
+
+engine::Handle<core::TextShadow> LoadMap::addCaption(std::string_view heading, std::string_view text, double left, double width) {
+    view().addText(heading, {game.fonts.path, 20, engine::kWhite.withAlpha(0.8)}, {.x = left, .y = kCaptionRow - 36, .anchorX = 0});
+    auto caption = label(text, {left, kCaptionRow}, 32);
+    caption->anchorx(0);
+    caption->fitWidth(width);
+    return caption;
 }
 
 void LoadMap::addPages() {

@@ -20,6 +20,8 @@ private:
     void create() override;
     void leaving() override { game.SaveGameData(); }
 
+    void addCard();
+    engine::Handle<core::TextShadow> addCaption(std::string_view heading, std::string_view text, double left, double width);
     void addPages();
     void selectPage();
     void openEditor();

@@ -1,6 +1,6 @@
-#include "editor/tracing.hpp"
-
 #include <gtest/gtest.h>
+
+#include "editor/tracing.hpp"
 
 namespace editor {
 namespace {

@@ -1,8 +1,7 @@
-#include "prototypes/rules/cruise.hpp"
-
 #include <gtest/gtest.h>
 
 #include "prototypes/fixtures.hpp"
+#include "prototypes/rules/cruise.hpp"
 
 namespace prototypes {
 namespace {

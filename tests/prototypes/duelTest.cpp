@@ -1,8 +1,7 @@
-#include "prototypes/rules/duel.hpp"
-
 #include <gtest/gtest.h>
 
 #include "prototypes/fixtures.hpp"
+#include "prototypes/rules/duel.hpp"
 
 namespace prototypes {
 namespace {
@@ -43,7 +42,8 @@ TEST_F(DuelTest, SteeringHoldsMostOfTheBendsPush) {
         int frame;
     };
     // At this speed the bend pushes by 1.
-    for (const auto& [press, x, frame] : {Case{kIdle, -1, 10}, {kLeft, -2.8, 11}, {kRight, 2, 12}, {undecided, 0, 10}}) {
+    for (const auto& [press, x, frame] :
+         {Case{kIdle, -1, 10}, {kLeft, -2.8, 11}, {kRight, 2, 12}, {undecided, 0, 10}}) {
         Duel duel = driving(4, 250);
         duel.step(press);
         EXPECT_NEAR(duel.x, x, 1e-9);

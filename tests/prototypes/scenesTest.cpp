@@ -18,7 +18,9 @@ protected:
         step();
     }
     drive::Shown firstPlayer() {
-        return *find([](const drive::Shown& shown) { return shown.frame >= 10 && shown.object->scaleX < 0.9401 && shown.object->scaleX > 0.9399; });
+        return *find([](const drive::Shown& shown) {
+            return shown.frame >= 10 && shown.object->scaleX < 0.9401 && shown.object->scaleX > 0.9399;
+        });
     }
 };
 
@@ -60,7 +62,8 @@ TEST_F(RoadScenes, TwoFingersDriveTheSecond) {
 
 TEST_F(RoadScenes, BothHaveTheirPicturesAndLeaveNothingBehind) {
     const auto census = [this] {
-        return std::tuple(tree().size(), runtime().frames.size(), runtime().animations.size(), runtime().input.keys.size());
+        return std::tuple(tree().size(), runtime().frames.size(), runtime().animations.size(),
+                          runtime().input.keys.size());
     };
     const auto before = census();
     for (const char* name : {"gamePlaypseudo1", "gamePlaypseudo2"}) {

@@ -63,9 +63,8 @@ void drawLength(Canvas& canvas, const Model& model, double turn) {
         atDepth(depth, [&] {
             canvas.fill(body(model), model.paint.shaded.darker(0.35 * depth));
             if (depth > 0.75) return;
-            canvas.fill(cabin(model, 0), model.paint.lit.lighter(0.25));
-            const Box windows{-model.half, 7 - model.roof, 2 * model.half, model.roof - model.waist - 7};
-            canvas.clipped(rect(windows), [&] { canvas.fill(cabin(model, 0), kGlass.shaded); });
+            const Colour roof = model.paint.lit.lighter(0.25);
+            canvas.fill(cabin(model, 0), vertical(3 - model.roof, 4 - model.roof, roof, kGlass.shaded));
         });
     }
 }
