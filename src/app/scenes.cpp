@@ -2,12 +2,14 @@
 
 #include "editor/scenes.hpp"
 #include "prototypes/scenes.hpp"
+#include "race/scenes.hpp"
 #include "screens/scenes.hpp"
 
 namespace app {
 
 // One line for each folder of scenes.
 void addScenes(game::Game& game) {
+    race::addScenes(game);
     screens::addScenes(game);
     editor::addScenes(game);
     prototypes::addScenes(game);
