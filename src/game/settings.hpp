@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/files.hpp"
+#include "online/moduleGoogleSignIn.hpp"
 #include "online/moduleHybridBanner.hpp"
 
 namespace game {
@@ -26,6 +27,7 @@ struct Settings {
     std::string analyticsProperty;
     std::string analyticsTestProperty;
     StoreLinks store;
+    online::SignInSettings signIn;
 
     /// "data/settings.json", with the overlay's members laid over it. Throws engine::DataError.
     static Settings load(const engine::Files& files, const std::optional<std::filesystem::path>& overlay);

@@ -1,7 +1,9 @@
 #include "hosts/scenes.hpp"
 
 #include "game/game.hpp"
+#include "hosts/kit/scenes.hpp"
 #include "hosts/showcase.hpp"
+#include "hosts/wordHosts.hpp"
 
 namespace hosts {
 namespace {
@@ -26,6 +28,11 @@ void add(game::Game& game, std::string name) {
 void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
     add<Showcase>(game, "hostShowcase");
+    addKitWidgetScenes(game);
+    addKitObjectScenes(game);
+    add<PuzzleHost>(game, "hostPuzzle");
+    add<GridHost>(game, "hostGrid");
+    add<FirstGridHost>(game, "hostFirstGrid");
 }
 
 }  // namespace hosts

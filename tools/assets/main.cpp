@@ -8,10 +8,12 @@
 #include "assets/cars/cars.hpp"
 #include "assets/circuits/circuits.hpp"
 #include "assets/interface/interface.hpp"
+#include "assets/kit/kit.hpp"
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
 #include "assets/prototypes/prototypes.hpp"
 #include "assets/sound/audio.hpp"
+#include "assets/words/words.hpp"
 #include "assets/world/world.hpp"
 
 namespace {
@@ -22,11 +24,11 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
-    {"carTable", assets::makeCarTable},   {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
-    {"maps", assets::makeMaps},           {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
-    {"road", assets::makeRoad},           {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
-    {"music", assets::makeMusic},         {"skyline", assets::makeSkyline},     {"roadside", assets::makeRoadside},
-    {"rearViews", assets::makeRearViews},
+    {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
+    {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},       {"words", assets::makeWords},         {"kit", assets::makeKit},
+    {"skyline", assets::makeSkyline},   {"roadside", assets::makeRoadside},   {"rearViews", assets::makeRearViews},
 };
 
 }  // namespace
