@@ -1,5 +1,7 @@
 #include "app/scenes.hpp"
 
+#include "editor/scenes.hpp"
+#include "prototypes/scenes.hpp"
 #include "race/scenes.hpp"
 #include "screens/scenes.hpp"
 
@@ -9,6 +11,8 @@ namespace app {
 void addScenes(game::Game& game) {
     race::addScenes(game);
     screens::addScenes(game);
+    editor::addScenes(game);
+    prototypes::addScenes(game);
 }
 
 }  // namespace app
