@@ -1,6 +1,8 @@
 #include "app/scenes.hpp"
 
+#include "editor/scenes.hpp"
 #include "game/game.hpp"
+#include "prototypes/scenes.hpp"
 #include "race/scenes.hpp"
 #include "screens/scenes.hpp"
 
@@ -10,6 +12,10 @@ namespace app {
 void addScenes(game::Game& game) {
     screens::addScenes(game);
     race::addScenes(game);
+    race::addScenes(game);
+    screens::addScenes(game);
+    editor::addScenes(game);
+    prototypes::addScenes(game);
 }
 
 }  // namespace app

@@ -49,8 +49,8 @@ Handle<Text> PrintGraphics::PrintMultiline(std::string_view text, Vec2 at, doubl
     return box;
 }
 
-PrintGraphics::Shadowed PrintGraphics::PrintMultilineShadow(std::string_view text, Vec2 at, double height,
-                                                            double width, engine::Align align, Group& parent) const {
+PrintGraphics::Shadowed PrintGraphics::PrintMultilineShadow(std::string_view text, Vec2 at, double height, double width,
+                                                            engine::Align align, Group& parent) const {
     return {PrintMultiline(text, at + kShadowOffset, height, width, align, parent),
             PrintMultiline(text, at, height, width, align, parent)};
 }

@@ -93,6 +93,7 @@ TEST_F(KitScenes, TheFleetStandsWhileTheEnergyIsSpent) {
 
 TEST_F(KitScenes, AFingerStirsTheSea) {
     enter("hostSea");
+    wait(250ms);
     const auto bubble = findImage("bubble.png")->object;
     const auto drift = [&] {
         const double x = bubble->x;

@@ -12,9 +12,11 @@ using engine::Vec2;
 
 /// Resources of the test's own: one picture, 240 by 88.
 struct Resources {
-    Resources() { std::filesystem::copy_file("data/graphic/gui/bt_blue.png", resources.write("data/b.png", ""), kOver); }
+    Resources() {
+        std::filesystem::create_directory(resources / "data");
+        std::filesystem::copy_file("data/graphic/gui/bt_blue.png", resources / "data/b.png");
+    }
 
-    static constexpr auto kOver = std::filesystem::copy_options::overwrite_existing;
     const support::TempFolder resources;
 };
 

@@ -11,6 +11,7 @@
 #include "assets/kit/kit.hpp"
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
+#include "assets/prototypes/prototypes.hpp"
 #include "assets/sound/audio.hpp"
 #include "assets/words/words.hpp"
 #include "assets/world/world.hpp"
@@ -27,6 +28,7 @@ const std::vector<Family> kFamilies = {
     {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
     {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
     {"music", assets::makeMusic},       {"words", assets::makeWords},         {"kit", assets::makeKit},
+    {"skyline", assets::makeSkyline},   {"roadside", assets::makeRoadside},   {"rearViews", assets::makeRearViews},
 };
 
 }  // namespace

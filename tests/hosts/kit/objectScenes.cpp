@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "hosts/kit/scenes.hpp"
 #include "kit/moduleBubble.hpp"
 #include "kit/moduleEnergyBar.hpp"
@@ -14,6 +16,8 @@ namespace {
 
 using engine::Vec2;
 
+constexpr engine::Color kAsphalt = engine::Color::hex(0x3A3F4A);
+
 /// A car that laps a path, stops for fuel, and runs over a spinning coin.
 class SpriteScene : public KitScene {
 public:
@@ -25,10 +29,9 @@ private:
 
     void create() override {
         background();
-        ribbon("SPRITES");
-        const auto road = view().addLine(kCorners.back(), kCorners.front(), {96, engine::Color::hex(0x3A3F4A)});
-        for (const Vec2 corner : kCorners) road->append(corner);
-        road->append(kCorners.front());
+        heading("SPRITES");
+        pave(106, game::kPaleBlue);
+        pave(96, kAsphalt);
 
         put(coin_, game::guiPicture("coin"), {320, 240}).rotate(3);
         put(heart_, game::guiPicture("heart"), {320, 420}).pulse(400ms, 0.6);
@@ -44,6 +47,14 @@ private:
             if (touching && !touching_) score->text(fmt::format("COINS {}", ++coins_));
             touching_ = touching;
         });
+    }
+
+    void pave(double width, engine::Color color) {
+        Vec2 from = kCorners.back();
+        for (const Vec2 corner : kCorners) {
+            view().addLine(std::exchange(from, corner), corner, {width, color});
+            view().addCircle(width / 2, {.x = corner.x, .y = corner.y}, color);
+        }
     }
 
     static kit::Sprite& put(kit::Sprite& sprite, const std::string& picture, Vec2 at) {
@@ -69,7 +80,7 @@ public:
 private:
     void create() override {
         background();
-        ribbon("ENERGY");
+        heading("ENERGY");
         panel({24, 140, 616, 300});
         const auto state = label("", {320, 182}, 34, game::kGold);
         energy_.SetColor(69, 217, 95);
@@ -86,7 +97,7 @@ private:
 
     void addVehicle(int lane) {
         const double y = 410 + 130 * lane;
-        view().addRect({engine::kContentWidth, 116}, {.x = 320, .y = y}, engine::Color::hex(0x3A3F4A));
+        view().addRect({2 * engine::kContentWidth, 116}, {.x = 320, .y = y}, kAsphalt)->stroke = {3, game::kPaleBlue};
         kit::Veiculo& vehicle = fleet_.veiculo.emplace_back(fleet_.sceneGroup, car(6 + 12 * lane), Vec2{0, y - 28});
         vehicle.SetSpeed(2 + lane);
         vehicle.sprite().rotation = 90;
@@ -119,15 +130,19 @@ private:
         sea_.Orientation("horizontal");
         sea_.SetSpeed(-1);
         sea_.SetPosition({0, 0});
-        bubbles_.emplace(30, view());
+        // Bubbles that start together rise in rows, so let them out a few at a time.
+        every(
+            250ms, [this, water = view().addGroup()] { bubbles_.emplace_back(2, *water); }, 30);
         addFish();
         addTexts();
 
         onTouch([this](const engine::TouchEvent& touch) { stirred_ = touch.held(); });
         onFrame([this] {
             sea_.Update();
-            bubbles_->Update();
-            stirred_ ? bubbles_->SpeedUp() : bubbles_->SpeedUpWater();
+            for (kit::Bubbles& few : bubbles_) {
+                few.Update();
+                stirred_ ? few.SpeedUp() : few.SpeedUpWater();
+            }
         });
     }
 
@@ -151,7 +166,7 @@ private:
     }
 
     kit::Parallax sea_{view()};
-    std::optional<kit::Bubbles> bubbles_;
+    std::vector<kit::Bubbles> bubbles_;
     kit::Sprite fish_{view()};
     bool stirred_ = false;
 };
@@ -165,7 +180,7 @@ private:
     void create() override {
         background();
         squad_.emplace(view(), car(10), 8);
-        score_ = ribbon("SCORE 0");
+        score_ = heading("SCORE 0");
         for (kit::Member& member : squad_->members()) {
             member.img().onTap([this, &member] { shoot(member); });
         }
@@ -203,7 +218,7 @@ private:
 
     void create() override {
         background();
-        purse_ = ribbon("");
+        purse_ = heading("");
         for (int person = 1; person <= std::ssize(kit::pricePersons); ++person) addCard(person);
         button("bt_blue", "PHOTO", {320, 860}, [this] { report(kit::NBFS(runtime()).SaveDisplay()); });
         refresh();
@@ -212,7 +227,7 @@ private:
     void addCard(int person) {
         const Vec2 at = person <= 4 ? Vec2{150.0 * person - 55, 300} : Vec2{150.0 * person - 580, 600};
         panel({at.x - 70, at.y - 130, at.x + 70, at.y + 130})->onTap([this, person] { choose(person); });
-        view().addImage(car(5 * person), {.x = at.x, .y = at.y - 30, .scale = 1.4});
+        view().addImage(car(5 * person), {.x = at.x, .y = at.y - 28, .scale = 1.3});
         tags_.append(label("", at + Vec2{0, 90}, 26, game::kGold));
     }
 

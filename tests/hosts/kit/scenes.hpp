@@ -10,6 +10,11 @@ public:
     explicit KitScene(game::Game& owner) : MenuScreen(owner) {}
 
 protected:
+    /// The ribbon, and beside it the way back to the built screen.
+    engine::Handle<core::TextShadow> heading(std::string_view title) {
+        backTo("hostScreenMaker");
+        return ribbon(title);
+    }
     /// A car's picture, nose up.
     std::string car(int model, int version = 4) const { return game.catalogue.picture({model, version}); }
 };

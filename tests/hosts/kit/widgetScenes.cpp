@@ -25,7 +25,7 @@ private:
 
     void create() override {
         background();
-        ribbon("SCROLLER");
+        heading("SCROLLER");
         const auto pages = view().addGroup();
         for (int page = 1; page <= kPages; ++page) addPage(*pages, page);
         const auto counter = label("", {320, 800}, 32, game::kPaleBlue);
@@ -77,22 +77,25 @@ private:
                             "When it is dry, the race is lost."});
         addChapter("HAZARDS", {"Oil and water lie on the asphalt, and", "cost you the speed you have built up.",
                                "Steer round them early."});
-        addChapter("THE BONUS", {"Near misses, overtakes, hearts and the", "fuel that is left all turn into coins",
+        addChapter("THE BONUS", {"Near misses, overtakes, hearts and", "the fuel that is left turn into coins",
                                  "at the chequered line."});
-        panel_.Add("image", game::guiPicture("trophy"), {0, 960});
+        panel_.Add("image", game::guiPicture("trophy"), {0, 780});
         panel_.setScale(0.6);
         panel_.CenterX();
-        panel_.Add("rect", "", {0, 1040}, {220, 4});
+        panel_.Add("rect", "", {0, 860}, {220, 4});
         panel_.setFillColor(255, 201, 51);
         panel_.CenterX();
-        panel_.Add("string", "Good luck!", {280, 1080});
+        panel_.Add("string", "Good luck!", {280, 900});
+        panel_.AddTextBox({"See you on the grid."});
+        panel_.setAlpha(0.6);
+        panel_.CenterX();
 
         onFrame([this] { panel_.UpDateSlider(); });
     }
 
-    void addChapter(const std::string& heading, const std::vector<std::string>& lines) {
+    void addChapter(const std::string& title, const std::vector<std::string>& lines) {
         panel_.setFont(game.fonts.path, 30);
-        panel_.AddTextBox({"", heading});
+        panel_.AddTextBox({"", title});
         panel_.setFillColor(255, 201, 51);
         panel_.setFont(engine::kSystemFont, 30);
         panel_.AddTextBox(lines);
@@ -114,7 +117,7 @@ private:
 
     void create() override {
         background();
-        ribbon(kMode == kit::Stick::Mode::analog ? "ANALOG STICK" : "EIGHT WAYS");
+        heading(kMode == kit::Stick::Mode::analog ? "ANALOG STICK" : "EIGHT WAYS");
         panel({24, 124, 616, 616});
         car_ = view().addImage(car(10), {.x = 320, .y = 370});
 
@@ -169,20 +172,21 @@ private:
 
     void create() override {
         background();
-        ribbon("RACES PER DAY");
+        heading("RACES PER DAY");
         panel({24, 150, 616, 850});
         label(kMode == kit::Bar::Mode::bar ? "Touch the foot of a bar" : "Touch a dot", {320, 895}, 28,
               game::kPaleBlue);
 
         online::DataStatistic usage(runtime());
         usage.simulationPLay();
-        const online::UsageSeries& series = usage.getDataGraphics(kDays);
+        online::UsageSeries series = usage.getDataGraphics(kDays);
+        std::ranges::reverse(series.result);
 
         chart_.SetFont(game.fonts.path);
         chart_.Create({44, 170}, {560, 640}, kMode);
         chart_.Properties(series.maxValue, kDays);
-        for (auto day = series.result.rbegin(); day != series.result.rend(); ++day) {
-            chart_.Add(day->count, fmt::format("{} {}", day->dia, day->mes), 60);
+        for (const online::UsageDay& day : series.result) {
+            chart_.Add(day.count, fmt::format("{} {}", day.dia, day.mes), 60);
         }
         chart_.ShowPoints();
         onTouch([this](const TouchEvent& touch) { chart_.ViewValueBar(touch); });
