@@ -17,30 +17,36 @@ public:
         app_.wait(1000ms);
     }
 
-    double secondsForAFrame() {
-        return secondsFor([this] { app_.runtime().step(); });
+    double secondsForAFrame(bool drawn) {
+        return secondsFor([&] {
+            app_.runtime().step();
+            if (!drawn) return;
+            app_.platform().graphics().draw(app_.runtime());
+            app_.platform().graphics().finish();
+        });
     }
 
 private:
     support::TestGame app_{{.scene = "hostBlank"}};
 };
 
-// A frame without drawing must cost the same, within a tenth, however long the circuit is. The two take turns, so
+// A frame must cost the same, within a tenth, however long the circuit is. The two take turns, so
 // that a busy machine slows both alike; the medians leave out the autosave, which is one frame in two minutes.
-void editorFrame(benchmark::State& state) {
+void editorFrame(benchmark::State& state, bool drawn) {
     OpenEditor shortCircuit(1000);
     OpenEditor longCircuit(30'000);
     std::vector<double> shortTimes;
     std::vector<double> longTimes;
     for ([[maybe_unused]] auto iteration : state) {
-        shortTimes.push_back(shortCircuit.secondsForAFrame());
-        longTimes.push_back(longCircuit.secondsForAFrame());
+        shortTimes.push_back(shortCircuit.secondsForAFrame(drawn));
+        longTimes.push_back(longCircuit.secondsForAFrame(drawn));
     }
     state.counters["seconds1000"] = median(shortTimes);
     state.counters["seconds30000"] = median(longTimes);
     state.counters["ratio"] = median(longTimes) / median(shortTimes);
 }
-BENCHMARK(editorFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(editorFrame, undrawn, false)->Iterations(rounds(5000))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(editorFrame, drawn, true)->Iterations(rounds(400))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace bench {
+
+/// How often to repeat a measurement: as usual, or just once when VELGRIN_BENCH_ONCE is set.
+inline int rounds(int usual) {
+    return std::getenv("VELGRIN_BENCH_ONCE") ? 1 : usual;
+}
 
 template <class Work>
 double secondsFor(Work&& work) {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocations.hpp"
+#include "bench/measures.hpp"
 #include "support/testGame.hpp"
 
 namespace bench {
@@ -35,8 +36,10 @@ void prototypeFrame(benchmark::State& state, const char* scene) {
     }
     state.counters["allocationsInAllFrames"] = static_cast<double>(allocated);
 }
-BENCHMARK_CAPTURE(prototypeFrame, first, "gamePlaypseudo1")->Iterations(200'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(prototypeFrame, second, "gamePlaypseudo2")->Iterations(200'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(prototypeFrame, first, "gamePlaypseudo1")->Iterations(rounds(200'000))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(prototypeFrame, second, "gamePlaypseudo2")
+    ->Iterations(rounds(200'000))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

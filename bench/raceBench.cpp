@@ -82,7 +82,7 @@ void raceFrame(benchmark::State& state) {
     state.counters["quietFrames"] = quietFrames;
     state.counters["quietAllocations"] = quietAllocations;
 }
-BENCHMARK(raceFrame)->UseManualTime()->Iterations(20'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(raceFrame)->UseManualTime()->Iterations(rounds(20'000))->Unit(benchmark::kMicrosecond);
 
 // Drawing a frame, against handing the same vertices straight to SDL. The two take turns, so both meet the same load.
 void raceDrawnFrame(benchmark::State& state) {
@@ -114,7 +114,7 @@ void raceDrawnFrame(benchmark::State& state) {
     state.counters["mostDrawCalls"] = drawCalls;
     state.counters["medianAllocations"] = median(allocationsPerDraw);
 }
-BENCHMARK(raceDrawnFrame)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(raceDrawnFrame)->UseManualTime()->Iterations(rounds(400))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+/// A measurement that only a new process can take: of start-up, of cold caches, of memory.
+/// For each round, its benchmark starts this program again with `kProbeOption` and the probe's name.
+struct Probe {
+    enum class Figure {
+        milliseconds,
+        megabytes,
+        moment,  ///< A reading of `nowInMilliseconds`, which is reported as the time since the process was started.
+    };
+
+    std::string name;
+    Figure figure;
+    std::function<double()> measure;
+};
+
+constexpr std::string_view kProbeOption = "--probe";
+
+/// By a clock that all processes share.
+double nowInMilliseconds();
+
+std::vector<Probe> screenProbes();
+
+/// Makes a benchmark of each probe.
+void registerProbes();
+/// Measures in this process, and prints the figure as the last line.
+void answerProbe(std::string_view name);
+
+}  // namespace bench

@@ -1,0 +1,196 @@
+#include <array>
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "bench/measures.hpp"
+#include "bench/probes.hpp"
+#include "bench/windowedGame.hpp"
+#include "engine/json.hpp"
+#include "pilot/pilot.hpp"
+
+namespace bench {
+namespace {
+
+constexpr std::array kScenes{
+    "gameSplash",
+    "gameShowNotification",
+    "gameLanguageSelector",
+    "gamePrivacityPolice",
+    "goToRating",
+    "gameGoogleSignIn",
+    "gameTitle",
+    "gameSetup",
+    "gameNickName",
+    "gameSelectMap",
+    "gameShopCars",
+    "gameGarageCars",
+    "gameSelectMusic",
+    "gameUpLevel",
+    "gamePlay",
+    "gameFinish",
+    "gameShowScore",
+    "gameLoadMap",
+    "gameCreateMap",
+    "gamePlaypseudo1",
+    "gamePlaypseudo2",
+};
+
+void require(bool holds, std::string_view what) {
+    if (!holds) throw std::runtime_error(fmt::format("expected {}", what));
+}
+
+double millisecondsFor(auto&& work) {
+    return 1000 * secondsFor(work);
+}
+
+/// Late in a career, when the garage and the hub have the most to show.
+void ownEverything(game::Game& game) {
+    for (int car = 1; car <= core::kCarCount; ++car) {
+        for (int version = 1; version <= core::kVersionCount; ++version) game.data.garage.add({car, version});
+    }
+    game.data.lock = core::Numbered<bool>(core::kMaxCircuits, false);
+}
+
+/// A game that has shown one picture, of another scene: nothing of `next` is loaded but what all scenes share.
+class GameBefore : public WindowedGame {
+public:
+    explicit GameBefore(std::string_view next)
+        : WindowedGame(next == "gameSplash" ? "gameLanguageSelector" : "gameSplash") {
+        finishEffect();
+        showFrame();
+        ownEverything(game());
+    }
+};
+
+/// Hands the game a full page, as if from the service, with another car and flag in each row.
+void answerWithFullScorePage(WindowedGame& app) {
+    constexpr int kRows = 100;
+    constexpr std::array kCountries{"BR", "US", "DE", "JP", "FR", "IN", "MX", "GB", "IT", "ES", "PT", "CA", "AR"};
+    engine::Json page = engine::Json::array();
+    for (int row = 0; row < kRows; ++row) {
+        page.push_back({{"Nick", fmt::format("{:c}{:c} Driver {}", 'A' + row % 26, 'z' - row % 23, row)},
+                        {"score", 4000 + 37 * row},
+                        {"idCar", fmt::format("{}|{}", 1 + row % 35, 1 + row % 4)},
+                        {"country", kCountries[row % kCountries.size()]}});
+    }
+    app.step(5);  // The service's own answer comes first.
+    app.game().leaderboard.scoreListener({.status = 200, .body = engine::Json{{"scorePage", page.dump()}}.dump()});
+}
+
+double slowestFrame(WindowedGame& app, engine::Millis time) {
+    double slowest = 0;
+    for (engine::Frames frame = 0; frame < engine::framesFor(time); ++frame) {
+        slowest = std::max(slowest, millisecondsFor([&] { app.showFrame(); }));
+    }
+    return slowest;
+}
+
+double launch() {
+    WindowedGame app;
+    app.runToFirstPicture();
+    return nowInMilliseconds();
+}
+
+// With no fade, which would leave the first frame nothing to draw.
+double enter(const char* scene) {
+    GameBefore app(scene);
+    require(app.runtime().scenes.knows(scene), scene);
+    return millisecondsFor([&] {
+        app.runtime().scenes.goTo(scene);
+        app.showFrame();
+    });
+}
+
+// One of these frames lays the page out, and a later one is the first to draw it.
+double privacyPage() {
+    GameBefore app("gamePrivacityPolice");
+    app.runtime().scenes.goTo("gamePrivacityPolice");
+    app.showFrame();
+    const double time = slowestFrame(app, 2300ms);
+    require(app.texts().size() > 20, "the words of the page");
+    return time;
+}
+
+// The rows are all made in one frame, five seconds in.
+double fullLeaderboard() {
+    GameBefore app("gameShowScore");
+    app.runtime().scenes.goTo("gameShowScore");
+    app.showFrame();
+    answerWithFullScorePage(app);
+    app.wait(4700ms);
+    require(!app.findImage("medal_09.png"), "no rows yet");
+    const double time = slowestFrame(app, 400ms);
+    require(app.findImage("medal_09.png").has_value(), "the rows");
+    return time;
+}
+
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    double kibibytes = 0;
+    require(static_cast<bool>(status >> kibibytes), "the peak of resident memory in /proc");
+    return kibibytes / 1024;
+}
+
+constexpr engine::Frames kFramesPerPicture = 30;
+constexpr int kPicturesPerScene = 12;
+
+void lookAround(WindowedGame& app, const char* scene) {
+    app.runtime().scenes.goTo(scene);
+    app.showFrame();
+    if (app.scene() == "gameShowScore") answerWithFullScorePage(app);
+    for (int picture = 0; picture < kPicturesPerScene && app.scene() == scene; ++picture) {
+        app.step(kFramesPerPicture);
+        app.showFrame();
+    }
+}
+
+void turnPages(WindowedGame& app, const char* scene, int pages) {
+    app.runtime().scenes.goTo(scene);
+    for (int page = 1; page < pages; ++page) {
+        app.step(2 * kFramesPerPicture);
+        app.showFrame();
+        app.tapImage("bt_right.png");
+    }
+}
+
+void race(WindowedGame& app, int circuit) {
+    app.runtime().scenes.removeCurrent();
+    pilot::chooseCarFor(app.game(), circuit);
+    app.game().data.mapSelected = circuit;
+    app.runtime().scenes.goTo("gamePlay");
+    pilot::Pilot pilot(app);
+    while (pilot.state()) {
+        pilot.drive(4 * kFramesPerPicture);
+        app.showFrame();
+    }
+    pilot.letGo();
+}
+
+// The peak, not the level at the end.
+double memory() {
+    GameBefore app("gameTitle");
+    for (const char* scene : kScenes) lookAround(app, scene);
+    turnPages(app, "gameSelectMap", core::kMaxCircuits);
+    turnPages(app, "gameGarageCars", app.game().data.garage.size());
+    for (const int circuit : {1, 14, 27, 40, 53, 66}) race(app, circuit);
+    return peakResidentMegabytes();
+}
+
+}  // namespace
+
+std::vector<Probe> screenProbes() {
+    using enum Probe::Figure;
+    std::vector<Probe> probes{{"launch", moment, launch},
+                              {"memory", megabytes, memory},
+                              {"privacyPage", milliseconds, privacyPage},
+                              {"fullLeaderboard", milliseconds, fullLeaderboard}};
+    for (const char* scene : kScenes) {
+        probes.push_back({fmt::format("enter/{}", scene), milliseconds, [scene] { return enter(scene); }});
+    }
+    return probes;
+}
+
+}  // namespace bench
