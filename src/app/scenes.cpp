@@ -10,8 +10,6 @@ namespace app {
 
 // One line for each folder of scenes.
 void addScenes(game::Game& game) {
-    screens::addScenes(game);
-    race::addScenes(game);
     race::addScenes(game);
     screens::addScenes(game);
     editor::addScenes(game);
