@@ -1,11 +1,14 @@
 #include "app/scenes.hpp"
 
+#include "game/game.hpp"
+#include "race/scenes.hpp"
 #include "screens/scenes.hpp"
 
 namespace app {
 
 // One line for each folder of scenes.
 void addScenes(game::Game& game) {
+    race::addScenes(game);
     screens::addScenes(game);
 }
 

@@ -46,9 +46,11 @@ void Input::deliver(TouchPhase phase, Vec2 position, int id) {
     if (!claimed && !alertOpen && visit == runtime_.scenes.visits()) touches.emitAsOf(appWideMark, event);
 }
 
-// Says whether the point, in the parent's coordinates, lies on the object.
-bool Input::collectTargets(Object& object, Vec2 point) {
-    if (!isShown(object)) return false;
+// Says whether the point, in the parent's coordinates, lies on the object. A shape that nobody listens to, itself or
+// through a group above it, is not tested: a held key comes here every frame.
+bool Input::collectTargets(Object& object, Vec2 point, bool heardAbove) {
+    const bool listens = object.touches_.size() > 0;
+    if (!isShown(object) || !(listens || heardAbove || object.kind() == Kind::group)) return false;
     const auto toLocal = object.toParent().inverse();
     if (!toLocal) return false;
     point = toLocal->apply(point);
@@ -58,9 +60,11 @@ bool Input::collectTargets(Object& object, Vec2 point) {
         hit = object.covers(point);
     } else if (const auto& group = static_cast<Group&>(object); !group.clip || group.clip->contains(point)) {
         const auto children = group.children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) hit |= collectTargets(**child, point);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            hit |= collectTargets(**child, point, listens || heardAbove);
+        }
     }
-    if (hit && object.touches_.size() > 0) targets_.push_back({&object, object.touches_.mark()});
+    if (hit && listens) targets_.push_back({&object, object.touches_.mark()});
     return hit;
 }
 

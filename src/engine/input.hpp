@@ -72,7 +72,7 @@ private:
     void lift(const HeldKey& key);
 
     void deliver(TouchPhase phase, Vec2 position, int id);
-    bool collectTargets(Object& object, Vec2 point);
+    bool collectTargets(Object& object, Vec2 point, bool heardAbove = false);
 
     Runtime& runtime_;
     std::map<int, Finger> fingers_;
