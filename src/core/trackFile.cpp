@@ -22,9 +22,9 @@ double readNumber(const Json& value, std::string_view file, const char* key) {
     return *number;
 }
 
-double readPose(const Json& track, std::string_view file, const char* key) {
+double readPose(const Json& track, std::string_view file, const char* key, double fallback) {
     const Json& value = engine::member(track, key);
-    return value.is_null() ? 0 : readNumber(value, file, key);
+    return value.is_null() ? fallback : readNumber(value, file, key);
 }
 
 std::vector<double> readList(const Json& track, std::string_view file, const char* key) {
@@ -38,14 +38,16 @@ std::vector<double> readList(const Json& track, std::string_view file, const cha
 
 }  // namespace
 
-TrackFile TrackFile::load(const engine::Files& files, engine::Folder folder, std::string_view name) {
+TrackFile TrackFile::load(const engine::Files& files, engine::Folder folder, std::string_view name,
+                          const TrackFile& fallback) {
     const auto text = files.read(folder, name);
     if (!text) throw DataError(name, "the file is missing");
     const auto json = engine::parseJson(*text);
     if (!json) throw DataError(name, "the file is not valid JSON");
 
-    TrackFile track{readPose(*json, name, "x"), readPose(*json, name, "y"), readPose(*json, name, "angle"),
-                    readList(*json, name, "fator"), readList(*json, name, "speed")};
+    TrackFile track{readPose(*json, name, "x", fallback.x), readPose(*json, name, "y", fallback.y),
+                    readPose(*json, name, "angle", fallback.angle), readList(*json, name, "fator"),
+                    readList(*json, name, "speed")};
     if (track.fator.size() != track.speed.size()) throw DataError(name, "\"fator\" and \"speed\" differ in length");
     return track;
 }

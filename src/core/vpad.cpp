@@ -88,6 +88,11 @@ void Stick::axis(std::string_view value) {
 }
 
 void Stick::useArrowKeys() {
+    if (ring_) {
+        // Empty groups mark where each key puts its finger.
+        addGroup({.x = -size_ / 2})->setHotKey("left");
+        addGroup({.x = size_ / 2})->setHotKey("right");
+    }
     for (std::size_t i = 0; i < arrows_.size(); ++i) {
         if (arrows_[i]->visible) arrows_[i]->setHotKey(kArrows[i].key);
     }

@@ -23,7 +23,7 @@ public:
     void fill(const std::string& picture);
     /// Draws the arrows closer, and keeps only the "horizontal" or the "vertical" pair.
     void axis(std::string_view value);
-    /// Lets the keyboard's arrow keys press the arrows that are shown.
+    /// Lets the keyboard's arrow keys press the arrows that are shown, or push the knob left and right.
     void useArrowKeys();
 
     /// These two act on the ring and its knob only.

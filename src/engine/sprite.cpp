@@ -52,11 +52,13 @@ std::string_view Sprite::sequence() const {
 }
 
 void Sprite::play() {
-    if (playing() || !sequence_ || sequence_->frames.size() < 2) return;
-    playback_ = scope().listen(runtime().animations, [this] { advance(); });
+    if (!sequence_ || sequence_->frames.size() < 2) return;
+    playing_ = true;
+    if (!playback_.active()) playback_ = scope().listen(runtime().animations, [this] { advance(); });
 }
 
 void Sprite::advance() {
+    if (!playing_) return;
     const Frames count = std::ssize(sequence_->frames);
     const Frames length = sequence_->time > 0ms ? framesFor(sequence_->time) : count;
     ++played_;

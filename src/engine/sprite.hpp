@@ -43,8 +43,8 @@ public:
     bool setSequence(std::string_view name);
     std::string_view sequence() const;
     void play();
-    void pause() { playback_.cancel(); }
-    bool playing() const { return playback_.active(); }
+    void pause() { playing_ = false; }
+    bool playing() const { return playing_ && playback_.active(); }
 
 private:
     void advance();
@@ -53,7 +53,8 @@ private:
     const Sequence* sequence_ = nullptr;
     int frame_ = 1;
     Frames played_ = 0;
-    Subscription playback_;
+    bool playing_ = false;
+    Subscription playback_;  // Kept through a pause, so that changing the sequence allocates nothing.
 };
 
 }  // namespace engine

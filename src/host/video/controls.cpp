@@ -19,6 +19,8 @@ std::string nameOf(SDL_Keycode key) {
         case SDLK_KP_ENTER: return "enter";
         case SDLK_AC_BACK:
         case SDLK_BACKSPACE: return "back";
+        case SDLK_DELETE: return "deleteForward";
+        case SDLK_KP_0: return "numPad0";
         default: return engine::utf8::lower(SDL_GetKeyName(key));
     }
 }
