@@ -54,6 +54,7 @@ App::~App() {
 
 void App::launch(void (*addMoreScenes)(game::Game&)) {
     if (settings_.serviceUrl.empty()) startService();
+    platform_.standIns().signIn.account = settings_.signIn.testIdentity;
     game_.emplace(runtime_, settings_, launchArgs(options_));
     addScenes(*game_);
     if (addMoreScenes) addMoreScenes(*game_);

@@ -103,7 +103,17 @@ public:
     virtual void request() = 0;
 };
 
+// See socialVendors.hpp.
+class SignInService;
+class PlayGames;
+class GameCenter;
+class ShareSheet;
+
 struct Vendors {
+    SignInService& signIn;
+    PlayGames& playGames;
+    GameCenter& gameCenter;
+    ShareSheet& shareSheet;
     NotificationCentre& notifications;
     AdMob& adMob;
     UnityAds& unityAds;

@@ -43,6 +43,10 @@ public:
 
     void SaveGameData() const { saveFile.SaveGameData(); }
     online::WebService webService() const { return {settings.serviceUrl, settings.serviceKey}; }
+    /// Not yet connected. Its replies are heard for as long as it lives.
+    online::GoogleSignIn makeSignIn() {
+        return {runtime, webService(), data, [this] { SaveGameData(); }, settings.signIn};
+    }
     /// The circuit that is selected.
     const core::Circuit& circuit() const { return catalogue.circuits[data.circuit()]; }
 

@@ -37,6 +37,16 @@ Settings Settings::load(const engine::Files& files, const std::optional<std::fil
         return online::AdIds{text({"ads", platform, "unityGameId"}), text({"ads", platform, "admobAppId"}),
                              text({"ads", platform, "admobAdUnitId"})};
     };
+    const auto testIdentity = [&] {
+        core::Numbered<std::string> tokenPieces;
+        core::FieldReader{json}({"testIdentity", "idTokenPieces"}, tokenPieces);
+        return engine::Account{.userId = text({"testIdentity", "accountId"}),
+                               .givenName = text({"testIdentity", "givenName"}),
+                               .displayName = text({"testIdentity", "displayName"}),
+                               .email = text({"testIdentity", "email"}),
+                               .idToken = fmt::to_string(fmt::join(tokenPieces, "")),
+                               .accessToken = text({"testIdentity", "accessToken"})};
+    };
     Settings settings{.serviceUrl = text({"serviceUrl"}),
                       .serviceKey = text({"serviceKey"}),
                       .appVersion = text({"appVersion"}),
@@ -44,7 +54,11 @@ Settings Settings::load(const engine::Files& files, const std::optional<std::fil
                       .iosAds = ads("ios"),
                       .analyticsProperty = text({"analytics", "property"}),
                       .analyticsTestProperty = text({"analytics", "testProperty"}),
-                      .store = {text({"store", "android"}), text({"store", "ios"}), text({"store", "web"})}};
+                      .store = {text({"store", "android"}), text({"store", "ios"}), text({"store", "web"})},
+                      .signIn = {text({"googleClientId"}), testIdentity()},
+                      .publishKey = text({"publishKey"}),
+                      .subscribeKey = text({"subscribeKey"}),
+                      .shareLinks = {text({"share", "game"}), text({"share", "maker"})}};
     while (settings.serviceUrl.ends_with('/')) settings.serviceUrl.pop_back();
     return settings;
 }

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/files.hpp"
+#include "online/messagingClient.hpp"
+#include "online/moduleGoogleSignIn.hpp"
 #include "online/moduleHybridBanner.hpp"
 
 namespace game {
@@ -26,6 +29,12 @@ struct Settings {
     std::string analyticsProperty;
     std::string analyticsTestProperty;
     StoreLinks store;
+    online::SignInSettings signIn;
+    std::string publishKey;
+    std::string subscribeKey;
+    std::vector<std::string> shareLinks;
+
+    online::MessagingService messaging() const { return {serviceUrl, publishKey, subscribeKey}; }
 
     /// "data/settings.json", with the overlay's members laid over it. Throws engine::DataError.
     static Settings load(const engine::Files& files, const std::optional<std::filesystem::path>& overlay);

@@ -1,6 +1,7 @@
 #include "hosts/scenes.hpp"
 
 #include "game/game.hpp"
+#include "hosts/hiScoreHost.hpp"
 #include "hosts/showcase.hpp"
 
 namespace hosts {
@@ -25,6 +26,7 @@ void add(game::Game& game, std::string name) {
 // One line for each scene.
 void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
+    add<HiScoreHost>(game, "hostHiScore");
     add<Showcase>(game, "hostShowcase");
 }
 

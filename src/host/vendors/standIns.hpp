@@ -3,6 +3,7 @@
 #include "host/vendors/ads.hpp"
 #include "host/vendors/analytics.hpp"
 #include "host/vendors/notifications.hpp"
+#include "host/vendors/social.hpp"
 
 namespace host {
 
@@ -19,6 +20,10 @@ public:
         for (const auto& answer : std::exchange(context_.answers, {})) answer();
     }
 
+    SignInStandIn signIn{context_};
+    PlayGamesStandIn playGames{context_};
+    GameCenterStandIn gameCenter{context_};
+    ShareSheetStandIn shareSheet{context_};
     NotificationStandIn notifications{context_};
     AdMobStandIn adMob{context_};
     UnityAdsStandIn unityAds{context_};
@@ -26,6 +31,10 @@ public:
     TrackingStandIn tracking{context_};
 
     engine::Vendors vendors{
+        .signIn = signIn,
+        .playGames = playGames,
+        .gameCenter = gameCenter,
+        .shareSheet = shareSheet,
         .notifications = notifications,
         .adMob = adMob,
         .unityAds = unityAds,
