@@ -162,6 +162,7 @@ void RaceScene::finish(bool win) {
 
 void RaceScene::leaving() {
     if (!race_) return;
+    dismantle();
     game.audioManager.StopAll();
     data.heart[venue_.circuit] = data.collet.heart;
     game.SaveGameData();
