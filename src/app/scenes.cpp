@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "race/scenes.hpp"
+#include "retired/scenes.hpp"
 #include "screens/scenes.hpp"
 
 namespace app {
@@ -9,6 +10,7 @@ namespace app {
 // One line for each folder of scenes.
 void addScenes(game::Game& game) {
     race::addScenes(game);
+    retired::addScenes(game);
     screens::addScenes(game);
 }
 
