@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "hosts/hiScoreHost.hpp"
 #include "hosts/showcase.hpp"
+#include "hosts/wordHosts.hpp"
 
 namespace hosts {
 namespace {
@@ -28,6 +29,9 @@ void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
     add<HiScoreHost>(game, "hostHiScore");
     add<Showcase>(game, "hostShowcase");
+    add<PuzzleHost>(game, "hostPuzzle");
+    add<GridHost>(game, "hostGrid");
+    add<FirstGridHost>(game, "hostFirstGrid");
 }
 
 }  // namespace hosts

@@ -11,6 +11,7 @@
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
 #include "assets/sound/audio.hpp"
+#include "assets/words/words.hpp"
 #include "assets/world/world.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ const std::vector<Family> kFamilies = {
     {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
     {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
     {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
-    {"music", assets::makeMusic},
+    {"music", assets::makeMusic},       {"words", assets::makeWords},
 };
 
 }  // namespace
