@@ -25,7 +25,7 @@ private:
 class HeaviestRace {
 public:
     HeaviestRace() {
-        app.wait(1000ms);  // Start-up talks to the score service, which is no part of a race.
+        app.wait(10'000ms);  // Start-up has late steps of its own, which are no part of a race.
         game::Game& game = app.game();
         game.addScene<NightInFog>("nightInFog");
         for (int circuit = 1; circuit <= game.catalogue.circuits.size(); ++circuit) {

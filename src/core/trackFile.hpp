@@ -19,10 +19,13 @@ struct TrackFile {
 
     int points() const { return static_cast<int>(fator.size()); }
 
-    /// Throws engine::DataError when the file is missing or malformed. A part of the start pose that the file lacks
-    /// is taken from `fallback`.
+    /// Throws engine::DataError when the file is missing or malformed.
+    static TrackFile load(const engine::Files& files, engine::Folder folder, std::string_view name) {
+        return load(files, folder, name, {});
+    }
+    /// The same, where a part of the start pose that the file lacks is that of `fallback`.
     static TrackFile load(const engine::Files& files, engine::Folder folder, std::string_view name,
-                          const TrackFile& fallback = {});
+                          const TrackFile& fallback);
     /// The content of its file.
     std::string text() const;
 

@@ -4,6 +4,7 @@
 
 namespace race {
 
+// Back to front.
 void GamePlay::build() {
     addGround(view());
     display.road = view().add<RoadView>(race().road);
@@ -85,9 +86,12 @@ void GamePlay::afterCars() {
 }
 
 void GamePlay::holdFuelWhileStanding() {
-    const bool standing = race().player.standing;
-    if (race().pause || standing == display.gauge->statusPause()) return;
-    standing ? display.gauge->pause() : display.gauge->resume();
+    if (race().pause) return;
+    if (race().player.standing) {
+        display.gauge->pause();
+    } else {
+        display.gauge->resume();
+    }
 }
 
 }  // namespace race

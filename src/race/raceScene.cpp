@@ -125,7 +125,11 @@ void RaceScene::endLap() {
 
 void RaceScene::togglePause() {
     if (!countTimer_.active()) return;
-    race_->pause ? resume() : pause();
+    if (race_->pause) {
+        resume();
+    } else {
+        pause();
+    }
 }
 
 void RaceScene::pause() {

@@ -10,6 +10,7 @@
 #include "assets/interface/interface.hpp"
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
+#include "assets/prototypes/prototypes.hpp"
 #include "assets/sound/audio.hpp"
 #include "assets/words/words.hpp"
 #include "assets/world/world.hpp"
@@ -22,10 +23,11 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
-    {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
-    {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
-    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
-    {"music", assets::makeMusic},       {"words", assets::makeWords},
+    {"carTable", assets::makeCarTable},   {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
+    {"maps", assets::makeMaps},           {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},           {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},         {"skyline", assets::makeSkyline},     {"roadside", assets::makeRoadside},
+    {"rearViews", assets::makeRearViews}, {"words", assets::makeWords},
 };
 
 }  // namespace

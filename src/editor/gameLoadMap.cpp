@@ -1,0 +1,83 @@
+#include "editor/gameLoadMap.hpp"
+
+#include "editor/circuitFiles.hpp"
+
+namespace editor {
+namespace {
+
+constexpr engine::Vec2 kRibbon{372, 58};
+constexpr engine::Box kCard{12, 172, 628, 682};
+constexpr double kCaptionRow = 248;
+
+}  // namespace
+
+void LoadMap::create() {
+    view().addRect(engine::kContentSize, engine::kAtCentre);
+    view().addImage(game::guiPicture("ribbon"))->moveTo(kRibbon);
+    label("CIRCUIT", kRibbon, 52);
+
+    addCard();
+    addPages();
+
+    const auto create = view().add<game::Button>(game::guiPicture("bt_blue"), "", "");
+    create->moveTo({496, 840});
+    core::newText(*create, "Create", engine::Vec2{}, game.fonts.path, 45);
+    create->onTouch([this](const engine::TouchEvent& touch) {
+        if (touch.phase == engine::TouchPhase::began) openEditor();
+    });
+    backButton([this] { leaveTo("gameTitle"); });
+    onFrame([this] { selectPage(); });
+}
+
+void LoadMap::addCard() {
+    const auto card = view().addRoundedRect(kCard.size(), 28);
+    card->moveTo(kCard.centre());
+    card->gradient = engine::Gradient{engine::Color::hex(0x1E88FF), engine::Color::hex(0x0B57C9)};
+    const auto backing = view().addImage(game::guiPicture("pannel_02"), engine::kAtCentre);
+    backing->alpha = 0.5;
+    backing->size.height = 380;
+
+    name_ = addCaption("NAME", "nome pista", 48, 400);
+    made_ = addCaption("MADE", "Create map", 500, 110);
+}
+
+engine::Handle<core::TextShadow> LoadMap::addCaption(std::string_view heading, std::string_view text, double left, double width) {
+    view().addText(heading, {game.fonts.path, 20, engine::kWhite.withAlpha(0.8)}, {.x = left, .y = kCaptionRow - 36, .anchorX = 0});
+    auto caption = label(text, {left, kCaptionRow}, 32);
+    caption->anchorx(0);
+    caption->fitWidth(width);
+    return caption;
+}
+
+void LoadMap::addPages() {
+    core::Numbered<std::string> drawings;
+    for (const std::string& name : loadCircuitNames(runtime())) {
+        const CircuitFiles files(runtime(), name);
+        pages_.append({name, files.made()});
+        drawings.append(files.drawing());
+    }
+    const game::Carousel::Style style{.itemScale = 2.8, .shadowAlpha = 0, .arrowsHideAtEnds = false};
+    carousel_ = view().add<game::Carousel>(drawings, data.pos.map, style);
+    carousel_->y = engine::kCentre.y;
+    name_->visible = made_->visible = !pages_.empty();
+}
+
+void LoadMap::selectPage() {
+    if (pages_.empty()) return;
+    data.pos.map = carousel_->slide().destiny();
+    data.mapSelected = carousel_->page();
+
+    const Page& page = pages_[carousel_->page()];
+    name_->text(page.name);
+    made_->text(page.made ? "true" : "false");
+    made_->setFillColor(page.made ? game::kGold : engine::kWhite);
+}
+
+void LoadMap::openEditor() {
+    if (pages_.empty()) return;
+    // An arrow may have been tapped since the last frame.
+    selectPage();
+    leaveTo("gameCreateMap");
+}
+
+}  // namespace editor
