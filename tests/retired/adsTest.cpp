@@ -31,6 +31,7 @@ struct Rig : support::TestRuntime {
     std::string interstitials(online::AdManager& ads, int requests, std::string_view fakeText = "no such line") {
         std::string shown;
         while (std::ssize(shown) < requests) {
+            events();
             ads.Show(AdKind::interstitial);
             shown += wrote(fakeText) || !events("ad").empty() ? 'x' : '-';
             EXPECT_EQ(saved.gameExibitionBannerCounter, record.gameExibitionBannerCounter);
@@ -57,7 +58,9 @@ TEST(VideoOnlyAds, ADeviceHasNoBannerAndGivesConsentTwice) {
     ads.Hide(AdKind::banner);
     EXPECT_THAT(rig.vendors.adMob.calls, IsEmpty());
     EXPECT_EQ(rig.interstitials(ads, 7), "--x---x");
-    EXPECT_EQ(rig.interstitials(ads, 4, "[INTERSTITIAL]"), "---x");
+    EXPECT_EQ(rig.interstitials(ads, 3), "---");
+    ads.Show(AdKind::interstitial);
+    EXPECT_TRUE(rig.wrote("[INTERSTITIAL]"));
     rig.vendors.unityAds.stocked = false;
     EXPECT_EQ(rig.interstitials(ads, 4, "[INTERSTITIAL]"), "----");
 
@@ -146,7 +149,6 @@ TEST(CheckedMediationAds, ADeviceShowsOnlyWhatIsReady) {
     ads.Show(AdKind::rewardedVideo);
     EXPECT_TRUE(ads.InterstitialShowed() && ads.RewardedVideoShowed());
 
-    rig.events();
     rig.vendors.appodeal.calls.clear();
     rig.vendors.appodeal.stocked = false;
     rig.interstitials(ads, 3);

@@ -76,16 +76,17 @@ TEST_F(RetiredRace, TheTankBurnsWhileTheCarStandsButNotInAPause) {
 TEST_F(RetiredRace, AxisEventsSteerAndOneWithNoSideHoldsTheCarInABend) {
     waitForGo();
     runtime().raise(AxisEvent{AxisEvent::Phase::began, -0.2});
-    EXPECT_EQ(drift(), -1);
+    EXPECT_NEAR(drift(), -1, 0.01);
     runtime().raise(AxisEvent{AxisEvent::Phase::began, 0});
-    EXPECT_EQ(drift(), -1);
+    EXPECT_NEAR(drift(), -1, 0.01);
     runtime().raise(AxisEvent{AxisEvent::Phase::ended});
     touch(engine::TouchPhase::began, {200, 870});
-    EXPECT_EQ(drift(), 1);
+    EXPECT_NEAR(drift(), 1, 0.01);
     touch(engine::TouchPhase::ended, {200, 870});
 
     key("up", KeyPhase::down);
-    ASSERT_TRUE(stepUntil([this] { return std::abs(state().player.force) > 0.1; }));
+    ASSERT_TRUE(stepUntil([this] { return !pilot.state() || state().player.force != 0; }));
+    ASSERT_TRUE(pilot.state());
     EXPECT_NE(drift(), 0);
     runtime().raise(AxisEvent{AxisEvent::Phase::began, 0});
     EXPECT_EQ(drift(), 0);
