@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "hosts/hiScoreHost.hpp"
+#include "hosts/kit/scenes.hpp"
 #include "hosts/showcase.hpp"
 #include "hosts/wordHosts.hpp"
 
@@ -29,6 +30,8 @@ void addScenes(game::Game& game) {
     add<Blank>(game, "hostBlank");
     add<HiScoreHost>(game, "hostHiScore");
     add<Showcase>(game, "hostShowcase");
+    addKitWidgetScenes(game);
+    addKitObjectScenes(game);
     add<PuzzleHost>(game, "hostPuzzle");
     add<GridHost>(game, "hostGrid");
     add<FirstGridHost>(game, "hostFirstGrid");

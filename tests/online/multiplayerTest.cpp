@@ -45,6 +45,11 @@ protected:
     }
 
 private:
+    static void finishRequests(Peer& peer) {
+        peer.app.platform().network().settle(kPatience);
+        peer.app.platform().network().deliver();
+    }
+
     bool finishPublishing() {
         const auto isPublish = [](const host::Event& request) {
             return request["url"].find("/publish/") != std::string::npos;
@@ -53,8 +58,7 @@ private:
         for (Peer& peer : peers_) {
             while (std::ranges::any_of(peer.app.events("http"), isPublish)) {
                 published = true;
-                peer.app.platform().network().settle(kPatience);
-                peer.app.platform().network().deliver();
+                finishRequests(peer);
             }
         }
         return published;
@@ -62,6 +66,7 @@ private:
 
     // A malformed message shows on the console of whoever hears it, and by then all before it have been heard.
     void awaitDelivery(const std::string& channel) {
+        for (Peer& peer : peers_) finishRequests(peer);  // Whoever is subscribing must be in time for the marker.
         const std::string marker = fmt::format("marker {}.", ++markers_);
         peers_.front().player.Publish(channel, message("SyncUsers", marker, channel, 0));
         finishPublishing();

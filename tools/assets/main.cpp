@@ -8,6 +8,7 @@
 #include "assets/cars/cars.hpp"
 #include "assets/circuits/circuits.hpp"
 #include "assets/interface/interface.hpp"
+#include "assets/kit/kit.hpp"
 #include "assets/languages.hpp"
 #include "assets/output.hpp"
 #include "assets/prototypes/prototypes.hpp"
@@ -27,7 +28,7 @@ const std::vector<Family> kFamilies = {
     {"maps", assets::makeMaps},           {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
     {"road", assets::makeRoad},           {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
     {"music", assets::makeMusic},         {"skyline", assets::makeSkyline},     {"roadside", assets::makeRoadside},
-    {"rearViews", assets::makeRearViews}, {"words", assets::makeWords},
+    {"rearViews", assets::makeRearViews}, {"words", assets::makeWords},         {"kit", assets::makeKit},
 };
 
 }  // namespace
