@@ -35,7 +35,6 @@ void prototypeFrame(benchmark::State& state, const char* scene) {
     }
     state.counters["allocationsInAllFrames"] = static_cast<double>(allocated);
 }
-// Enough frames to pass the end of the track.
 BENCHMARK_CAPTURE(prototypeFrame, first, "gamePlaypseudo1")->Iterations(200'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(prototypeFrame, second, "gamePlaypseudo2")->Iterations(200'000)->Unit(benchmark::kMicrosecond);
 

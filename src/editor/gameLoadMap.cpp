@@ -41,8 +41,10 @@ void LoadMap::addCard() {
     made_ = addCaption("MADE", "Create map", 500, 110);
 }
 
-engine::Handle<core::TextShadow> LoadMap::addCaption(std::string_view heading, std::string_view text, double left, double width) {
-    view().addText(heading, {game.fonts.path, 20, engine::kWhite.withAlpha(0.8)}, {.x = left, .y = kCaptionRow - 36, .anchorX = 0});
+engine::Handle<core::TextShadow> LoadMap::addCaption(std::string_view heading, std::string_view text, double left,
+                                                     double width) {
+    view().addText(heading, {game.fonts.path, 20, engine::kWhite.withAlpha(0.8)},
+                   {.x = left, .y = kCaptionRow - 36, .anchorX = 0});
     auto caption = label(text, {left, kCaptionRow}, 32);
     caption->anchorx(0);
     caption->fitWidth(width);

@@ -156,7 +156,8 @@ TEST_F(GamePlayTest, TheDialsAreScaledToTheCar) {
 }
 
 TEST_F(GamePlayTest, ACircuitThatCannotBeRacedLeadsBackToTheHubWithTheRecordWhole) {
-    goTo("gameSelectMap", 67);
+    goTo("gameSelectMap");
+    data.mapSelected = 67;
     data.collet.heart = 2;
     const std::string before = record();
     goTo("gamePlay");

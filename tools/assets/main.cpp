@@ -24,11 +24,11 @@ struct Family {
 };
 
 const std::vector<Family> kFamilies = {
-    {"carTable", assets::makeCarTable},   {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
-    {"maps", assets::makeMaps},           {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
-    {"road", assets::makeRoad},           {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
-    {"music", assets::makeMusic},         {"skyline", assets::makeSkyline},     {"roadside", assets::makeRoadside},
-    {"rearViews", assets::makeRearViews}, {"words", assets::makeWords},         {"kit", assets::makeKit},
+    {"carTable", assets::makeCarTable}, {"cars", assets::makeCars},           {"tracks", assets::makeTracks},
+    {"maps", assets::makeMaps},         {"languages", assets::makeLanguages}, {"interface", assets::makeInterface},
+    {"road", assets::makeRoad},         {"scenery", assets::makeScenery},     {"sounds", assets::makeSounds},
+    {"music", assets::makeMusic},       {"words", assets::makeWords},         {"kit", assets::makeKit},
+    {"skyline", assets::makeSkyline},   {"roadside", assets::makeRoadside},   {"rearViews", assets::makeRearViews},
 };
 
 }  // namespace
