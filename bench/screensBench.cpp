@@ -12,29 +12,42 @@
 namespace bench {
 namespace {
 
-constexpr std::array kScenes{
-    "gameSplash",
-    "gameShowNotification",
-    "gameLanguageSelector",
-    "gamePrivacityPolice",
-    "goToRating",
-    "gameGoogleSignIn",
-    "gameTitle",
-    "gameSetup",
-    "gameNickName",
-    "gameSelectMap",
-    "gameShopCars",
-    "gameGarageCars",
-    "gameSelectMusic",
-    "gameUpLevel",
-    "gamePlay",
-    "gameFinish",
-    "gameShowScore",
-    "gameLoadMap",
-    "gameCreateMap",
-    "gamePlaypseudo1",
-    "gamePlaypseudo2",
+struct Way {
+    const char* to;
+    const char* from;
 };
+
+constexpr int kFoggyCircuit = 64;
+constexpr int kNightCircuit = 66;
+
+constexpr const char* kSplash = "gameSplash";
+constexpr const char* kTitle = "gameTitle";
+constexpr const char* kHub = "gameSelectMap";
+
+/// Every scene, and the earliest one from which a player comes to it. The splash stands in where there is none.
+constexpr std::array<Way, 21> kWays{{
+    {kSplash, "gamePrivacityPolice"},
+    {"gameShowNotification", kSplash},
+    {"gameLanguageSelector", kSplash},
+    {"gamePrivacityPolice", kSplash},
+    {"goToRating", kSplash},
+    {"gameGoogleSignIn", kSplash},
+    {kTitle, kSplash},
+    {"gameSetup", kTitle},
+    {"gameNickName", kTitle},
+    {kHub, kTitle},
+    {"gameShopCars", kHub},
+    {"gameGarageCars", kHub},
+    {"gameSelectMusic", kHub},
+    {"gameShowScore", kHub},
+    {"gameUpLevel", kHub},
+    {"gamePlay", kHub},
+    {"gameFinish", "gamePlay"},
+    {"gameLoadMap", kSplash},
+    {"gameCreateMap", "gameLoadMap"},
+    {"gamePlaypseudo1", kSplash},
+    {"gamePlaypseudo2", kSplash},
+}};
 
 void require(bool holds, std::string_view what) {
     if (!holds) throw std::runtime_error(fmt::format("expected {}", what));
@@ -52,14 +65,23 @@ void ownEverything(game::Game& game) {
     game.data.lock = core::Numbered<bool>(core::kMaxCircuits, false);
 }
 
-/// A game that has shown one picture, of another scene: nothing of `next` is loaded but what all scenes share.
+/// A new game that has gone the shortest way to the scene before `next`, and drawn one frame of each scene on it.
 class GameBefore : public WindowedGame {
 public:
-    explicit GameBefore(std::string_view next)
-        : WindowedGame(next == "gameSplash" ? "gameLanguageSelector" : "gameSplash") {
+    explicit GameBefore(std::string_view next) {
+        ownEverything(game());
         finishEffect();
         showFrame();
-        ownEverything(game());
+        approach(next);
+    }
+
+private:
+    void approach(std::string_view next) {
+        const std::string_view from = std::ranges::find(kWays, next, &Way::to)->from;
+        if (from == kSplash) return;
+        approach(from);
+        runtime().scenes.goTo(from);
+        showFrame();
     }
 };
 
@@ -93,13 +115,24 @@ double launch() {
 }
 
 // With no fade, which would leave the first frame nothing to draw.
-double enter(const char* scene) {
-    GameBefore app(scene);
+double entryTime(WindowedGame& app, const char* scene) {
     require(app.runtime().scenes.knows(scene), scene);
     return millisecondsFor([&] {
         app.runtime().scenes.goTo(scene);
         app.showFrame();
     });
+}
+
+double enter(const char* scene) {
+    GameBefore app(scene);
+    return entryTime(app, scene);
+}
+
+// The headlights' overlay and the fog are the largest pictures that a race can start with.
+double enterRace(int circuit) {
+    GameBefore app("gamePlay");
+    app.game().data.mapSelected = circuit;
+    return entryTime(app, "gamePlay");
 }
 
 // One of these frames lays the page out, and a later one is the first to draw it.
@@ -172,10 +205,10 @@ void race(WindowedGame& app, int circuit) {
 // The peak, not the level at the end.
 double memory() {
     GameBefore app("gameTitle");
-    for (const char* scene : kScenes) lookAround(app, scene);
+    for (const Way& way : kWays) lookAround(app, way.to);
     turnPages(app, "gameSelectMap", core::kMaxCircuits);
     turnPages(app, "gameGarageCars", app.game().data.garage.size());
-    for (const int circuit : {1, 14, 27, 40, 53, 66}) race(app, circuit);
+    for (const int circuit : {1, 14, 27, 40, kFoggyCircuit, kNightCircuit}) race(app, circuit);
     return peakResidentMegabytes();
 }
 
@@ -186,9 +219,11 @@ std::vector<Probe> screenProbes() {
     std::vector<Probe> probes{{"launch", moment, launch},
                               {"memory", megabytes, memory},
                               {"privacyPage", milliseconds, privacyPage},
-                              {"fullLeaderboard", milliseconds, fullLeaderboard}};
-    for (const char* scene : kScenes) {
-        probes.push_back({fmt::format("enter/{}", scene), milliseconds, [scene] { return enter(scene); }});
+                              {"fullLeaderboard", milliseconds, fullLeaderboard},
+                              {"enter/fogRace", milliseconds, [] { return enterRace(kFoggyCircuit); }},
+                              {"enter/nightRace", milliseconds, [] { return enterRace(kNightCircuit); }}};
+    for (const Way& way : kWays) {
+        probes.push_back({fmt::format("enter/{}", way.to), milliseconds, [way] { return enter(way.to); }});
     }
     return probes;
 }

@@ -2,8 +2,7 @@
 
 namespace bench {
 
-WindowedGame::WindowedGame(std::string firstScene)
-    : app_({.documents = documents_.path(), .scene = std::move(firstScene), .seed = 1}, app::App::Mode::windowed) {
+WindowedGame::WindowedGame() : app_({.documents = documents_.path(), .seed = 1}, app::App::Mode::windowed) {
     app_.platform().openSoundCard();
     app_.launch();
 }

@@ -10,7 +10,7 @@ namespace bench {
 /// It is stepped by hand. A process can have only one.
 class WindowedGame : public drive::Controls {
 public:
-    explicit WindowedGame(std::string firstScene = "gameSplash");
+    WindowedGame();
 
     engine::Runtime& runtime() override { return app_.runtime(); }
     host::Desktop& platform() override { return app_.platform(); }
