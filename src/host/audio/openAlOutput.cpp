@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,6 +49,8 @@ public:
     /// Null when `device` is, or when it cannot mix.
     static std::unique_ptr<Context> on(ALCdevice* device, std::vector<ALCint> attributes) {
         if (!device) return nullptr;
+        // There are no echoes, and every voice would set memory aside for them.
+        attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0});
         // Left to itself, OpenAL colours the sound for headphones to place it in space.
         attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
         auto context = std::make_unique<Context>(device, attributes.data());
