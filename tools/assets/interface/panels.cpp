@@ -123,7 +123,7 @@ void makePanels(const Output& output) {
                       // The leaderboard's rows scroll under this one.
                       {"painelShowScore.png", {592, 300}, panel(0.16)},
                       {"turntable.png", {360, 360}, turntable},
-                      {"rays.png", {480, 480}, rays},
+                      {"rays.png", {480, 480}, rays, Twin::none},
                   });
 }
 
