@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kFaintestAlpha = 0.5 / 255;
 constexpr double kFringePixels = 1;
+constexpr double kSmallestDotPixels = 2;
+constexpr double kLargestDotPixels = 32;
 // Text that is being scaled takes its glyphs from a ladder of sizes, so that an animation needs only a few.
 constexpr double kTextSizesPerOctave = 4;
 
@@ -60,6 +62,12 @@ Edge edgeFor(const Shape& shape, const Transform& toPixels, double thickness) {
     const bool pictured = !shape.picture().empty();
     if (isUpright(toPixels)) return pictured || thickness >= 1 ? Edge::hard : Edge::smooth;
     return pictured ? Edge::fringed : Edge::smooth;
+}
+
+bool isDot(const Shape& shape, Size drawn) {
+    return shape.kind() == Kind::circle && shape.picture().empty() && !shape.gradient && !(shape.stroke.width > 0) &&
+           std::min(drawn.width, drawn.height) >= kSmallestDotPixels &&
+           std::max(drawn.width, drawn.height) <= kLargestDotPixels;
 }
 
 std::optional<Box> regionOf(const Shape& shape) {
@@ -120,9 +128,22 @@ void Painter::paintGroup(const Group& group, Context context) {
 void Painter::paintShape(const Shape& shape, const Context& context) {
     const double scale = scaleOf(context.toPixels);
     if (!context.shows(shape.localBounds(), shape.stroke.width * scale)) return;
+    if (const Size drawn = drawnSize(shape.size, context.toPixels); isDot(shape, drawn)) {
+        return paintDot(shape, std::max(drawn.width, drawn.height), context);
+    }
     traceOutline(shape, scale, outline_);
     fillOutline(shape, context);
     strokePath(outline_, Path::closed, shape.stroke, context);
+}
+
+// Dots come by the thousand, and a smooth outline takes dozens of triangles where a picture takes two.
+void Painter::paintDot(const Shape& shape, double diameterPixels, const Context& context) {
+    const Color color = shape.color * context.tint;
+    if (!isSeen(color)) return;
+    const int diameter = static_cast<int>(std::lround(diameterPixels));
+    const double withRim = (diameter + 2 * kFringePixels) / diameter;
+    const Box square = Box::centred({shape.size.width * withRim, shape.size.height * withRim});
+    paintQuad(textures_.dot(diameter), square, Blend::normal, {context.toPixels, color, context.clip});
 }
 
 void Painter::fillOutline(const Shape& shape, const Context& context) {

@@ -34,6 +34,7 @@ private:
     void paintObject(const Object& object, const Context& parent);
     void paintGroup(const Group& group, Context context);
     void paintShape(const Shape& shape, const Context& context);
+    void paintDot(const Shape& shape, double diameterPixels, const Context& context);
     void fillOutline(const Shape& shape, const Context& context);
     void strokePath(std::span<const Vec2> points, Path path, const Stroke& stroke, const Context& context);
     void paintText(const Text& text, const Context& context);

@@ -28,6 +28,8 @@ public:
     virtual Glyph glyph(std::string_view font, double pixelsPerEm, char32_t character) = 0;
     /// Plain white, for what has no picture.
     virtual Patch white() = 0;
+    /// A white disc that suits that diameter, with a clear rim of one pixel around it.
+    virtual Patch dot(int diameterPixels) = 0;
 
     /// From the top of a row to its baseline, in ems.
     virtual double ascent(std::string_view font) = 0;

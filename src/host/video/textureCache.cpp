@@ -5,8 +5,8 @@
 namespace host {
 namespace {
 
-constexpr int kAtlasWidth = 2048;
-constexpr int kAtlasHeight = 1536;
+constexpr int kAtlasWidth = 2040;
+constexpr int kAtlasHeight = 1280;
 constexpr int kLargestSharedArea = 400 * 400;
 // Large pictures that were not in the last frame are kept up to this size, in case they come back.
 constexpr std::size_t kIdleBytesKept = std::size_t{3} << 20;
@@ -17,9 +17,9 @@ constexpr int kMostHalvings = 4;
 constexpr double kLargestPixelsPerEm = 256;
 
 // Filtering looks at two texels each way, so a picture that is shown at less than half its size would turn jagged.
-int halvingsFor(const Picture& picture, double magnification) {
+int halvingsFor(double magnification) {
     constexpr double kRoundingError = 1e-6;
-    if (magnification > 1 + kRoundingError) return picture.twin ? kTwin : 0;
+    if (magnification > 1 + kRoundingError) return kTwin;
     int halvings = 0;
     for (; magnification <= 0.5 && halvings < kMostHalvings; magnification *= 2) ++halvings;
     return halvings;
@@ -31,6 +31,22 @@ int rounded(double value) {
 
 bool isDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
+}
+
+// With two texels to the pixel, it stays sharp at a place between two pixels.
+Bitmap drawDot(int diameterPixels) {
+    constexpr int kOversampling = 2;
+    const int side = (diameterPixels + 2) * kOversampling;
+    const double middle = (side - 1) / 2.0;
+    Bitmap bitmap(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double inside = diameterPixels / 2.0 - std::hypot(x - middle, y - middle) / kOversampling;
+            const auto alpha = static_cast<std::uint8_t>(rounded(255 * std::clamp(inside + 0.5, 0.0, 1.0)));
+            bitmap.at(x, y) = {255, 255, 255, alpha};
+        }
+    }
+    return bitmap;
 }
 
 }  // namespace
@@ -67,8 +83,8 @@ std::optional<engine::Patch> TextureCache::picture(std::string_view path, const 
     const engine::Box part = region.value_or(engine::Box{0, 0, picture->size.width, picture->size.height});
     if (part.width() < 1 || part.height() < 1) return std::nullopt;
 
-    const int halvings =
-        halvingsFor(*picture, std::max(drawnSize.width / part.width(), drawnSize.height / part.height()));
+    int halvings = halvingsFor(std::max(drawnSize.width / part.width(), drawnSize.height / part.height()));
+    if (halvings == kTwin && !pictures_.hasTwin(*picture)) halvings = 0;
     const Key key{
         picture, halvings, {rounded(part.left), rounded(part.top), rounded(part.right), rounded(part.bottom)}};
     const Entry* entry = recall(key);
@@ -85,6 +101,12 @@ engine::Glyph TextureCache::glyph(std::string_view fontName, double pixelsPerEm,
         for (char32_t digit = U'0'; digit <= U'9'; ++digit) storeGlyph(font, quartersPerEm, digit);
     }
     return storeGlyph(font, quartersPerEm, character).content;
+}
+
+engine::Patch TextureCache::dot(int diameterPixels) {
+    const Key key{.detail = diameterPixels};
+    const Entry* entry = recall(key);
+    return (entry ? *entry : store(key, drawDot(diameterPixels))).content.patch;
 }
 
 TextureCache::Entry* TextureCache::recall(const Key& key) {

@@ -27,6 +27,7 @@ public:
                                          engine::Size drawnSize) override;
     engine::Glyph glyph(std::string_view font, double pixelsPerEm, char32_t character) override;
     engine::Patch white() override { return white_; }
+    engine::Patch dot(int diameterPixels) override;
     double ascent(std::string_view font) override { return fonts_[font].ascent(); }
     double advance(std::string_view font, char32_t character, char32_t next) override {
         return fonts_[font].advance(character, next);
@@ -34,8 +35,8 @@ public:
 
 private:
     struct Key {
-        const void* source = nullptr;  ///< The picture or the font.
-        int detail = 0;                ///< A picture's halvings, or a glyph's size.
+        const void* source = nullptr;  ///< The picture or the font; null for a dot.
+        int detail = 0;                ///< A picture's halvings, or the size of a glyph or dot.
         std::array<int, 4> part{};     ///< A picture's region, or the character.
 
         friend bool operator==(const Key&, const Key&) = default;
