@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/emitter.hpp"
@@ -42,7 +41,7 @@ protected:
 
     Bitmap shot(Size size = {100, 100}, double pixelsPerPoint = 1) {
         const std::string png = screen.renderPng(stage, {0, 0, size.width, size.height}, pixelsPerPoint).value();
-        return Bitmap(host::OwnedSurface(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1)));
+        return Bitmap::load(resources.write("shot.png", png));
     }
 
     const DrawList& draw() { return screen.draw(test.runtime()); }

@@ -1,6 +1,7 @@
 #include "host/video/atlas.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace host {
 namespace {
@@ -10,12 +11,19 @@ constexpr int kShelfStep = 8;
 // A large bitmap is framed and sent in strips, which spares a second copy of all of it.
 constexpr int kRowsPerUpload = 64;
 
+// Software OpenGL compiles a shader for each kind of texture, which stalls a frame for 40 ms or more. A side that is
+// a power of two makes another kind, so no side is.
+int ordinarySide(int least) {
+    while (std::has_single_bit(static_cast<unsigned>(least))) ++least;
+    return least;
+}
+
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer& renderer, int width, int height)
-    : texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)),
-      width_(width),
-      height_(height) {
+    : width_(ordinarySide(width)),
+      height_(ordinarySide(height)),
+      texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_)) {
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
 }
 

@@ -14,6 +14,7 @@ public:
     /// Each bitmap is framed with copies of its edge, so that filtering never reaches a neighbour.
     static constexpr int kBorder = 1;
 
+    /// It may be a little larger than asked for.
     Atlas(SDL_Renderer& renderer, int width, int height);
 
     /// Nothing when there is no room left.
@@ -35,9 +36,9 @@ private:
     std::optional<SDL_Rect> reserve(int width, int height);
     void upload(const Bitmap& bitmap, const SDL_Rect& place);
 
-    OwnedTexture texture_;
     int width_;
     int height_;
+    OwnedTexture texture_;
     std::vector<Shelf> shelves_;
 };
 

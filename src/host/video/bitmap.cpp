@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace host {
 namespace {
@@ -43,19 +43,20 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Bitmap::Bitmap(OwnedSurface surface) {
     if (!surface || surface->w == 0 || surface->h == 0) return;
-    // Only a conversion of the whole surface applies a palette or a colour key.
-    if (surface->format->palette || SDL_HasColorKey(surface.get())) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return;
-    }
     *this = Bitmap(surface->w, surface->h);
     SDL_ConvertPixels(width_, height_, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
                       pixels_.data(), pitch());
 }
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
-    return Bitmap(OwnedSurface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const Owned<png_image, png_image_free> reading(&image);
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels_.data(), 0, nullptr)) return {};
+    return bitmap;
 }
 
 SDL_Rect Bitmap::inkBounds() const {
@@ -73,9 +74,14 @@ SDL_Rect Bitmap::inkBounds() const {
 
 Bitmap Bitmap::cut(const SDL_Rect& area) const {
     Bitmap part(area.w, area.h);
+    if (part.empty()) return part;
+    const int before = std::clamp(-area.x, 0, area.w);
+    const int within = std::clamp(width_ - area.x, before, area.w) - before;
     for (int y = 0; y < area.h; ++y) {
         const Pixel* row = &at(0, std::clamp(area.y + y, 0, height_ - 1));
-        for (int x = 0; x < area.w; ++x) part.at(x, y) = row[std::clamp(area.x + x, 0, width_ - 1)];
+        Pixel* next = std::fill_n(&part.at(0, y), before, row[0]);
+        next = std::copy_n(row + std::clamp(area.x, 0, width_), within, next);
+        std::fill_n(next, area.w - before - within, row[width_ - 1]);
     }
     return part;
 }
@@ -130,14 +136,14 @@ void Bitmap::unpremultiply() {
 
 std::optional<std::string> Bitmap::toPng() const {
     if (empty()) return std::nullopt;
-    // SDL has no stream that grows, so this one has room for pixels that do not compress at all.
-    constexpr std::size_t kRoomForHeaders = 1024;
-    std::string png(pixels_.size() * (sizeof(Pixel) + 2) + kRoomForHeaders, '\0');
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
-    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_,
-                                                                  0, pitch(), SDL_PIXELFORMAT_RGBA32));
-    if (!stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return std::nullopt;
-    return png.substr(0, SDL_RWtell(stream.get()));
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width_),
+                    .height = static_cast<png_uint_32>(height_),
+                    .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t bytes = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(bytes, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &bytes, 0, pixels_.data(), 0, nullptr)) return std::nullopt;
+    return png.substr(0, bytes);
 }
 
 }  // namespace host

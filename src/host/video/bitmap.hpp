@@ -11,7 +11,7 @@
 namespace host {
 
 /// Laid out as `SDL_PIXELFORMAT_RGBA32`. The colour is not multiplied by the alpha.
-struct Pixel {
+struct alignas(4) Pixel {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;
@@ -25,7 +25,7 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
-    /// Empty for no surface.
+    /// Empty for no surface. It must have no palette.
     explicit Bitmap(OwnedSurface surface);
     /// Empty when the file is no PNG.
     static Bitmap load(const std::filesystem::path& file);

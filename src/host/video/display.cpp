@@ -1,5 +1,7 @@
 #include "host/video/display.hpp"
 
+#include <array>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -47,11 +49,13 @@ SDL_Renderer* openRenderer(SDL_Window& window, Display::Mode mode) {
     return renderer;
 }
 
-// Left to itself, glibc takes a few decoded pictures as a sign to keep blocks of that size for good.
-void returnLargeBlocksWhenFreed() {
+// Fresh pages cost as much as decoding the picture that fills them, so the room for one of the screen's size is kept
+// for the next. Left to itself, glibc would keep far more after the first larger picture.
+void keepRoomForOnePicture() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 512 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    constexpr int kPictureBytes = 3 << 20;
+    mallopt(M_MMAP_THRESHOLD, kPictureBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kPictureBytes);
 #endif
 }
 
@@ -94,7 +98,7 @@ Display::Display(Mode mode, Pictures& pictures, Fonts& fonts)
       window_(openWindow(mode)),
       renderer_(openRenderer(*window_, mode)),
       textures_(*renderer_, pictures, fonts) {
-    returnLargeBlocksWhenFreed();
+    keepRoomForOnePicture();
 }
 
 engine::Viewport Display::viewport() const {
@@ -102,6 +106,20 @@ engine::Viewport Display::viewport() const {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     return engine::Viewport::letterboxed({static_cast<double>(width), static_cast<double>(height)});
+}
+
+// After a few draw calls Mesa lays vertices out another way, and for that its software renderer compiles a new shader.
+void Display::warmUp() {
+    constexpr int kDrawCalls = 8;
+    const std::array<SDL_Vertex, 3> nothing{};
+    SDL_Texture* texture = static_cast<const Atlas*>(textures_.white().texture)->texture();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (int call = 1; call <= kDrawCalls; ++call) {
+        const SDL_Rect clip{0, 0, call, call};  // Or SDL would join the calls into one.
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
+        SDL_RenderGeometry(renderer_.get(), texture, nothing.data(), nothing.size(), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 const engine::DrawList& Display::draw(Layers layers) {

@@ -20,6 +20,8 @@ public:
     engine::Viewport viewport() const;
     std::size_t textureBytes() const { return textures_.bytes(); }
 
+    /// Has the driver compile now what it would otherwise stall a later frame for.
+    void warmUp();
     /// Draws the layers, back to front, for the next `present`.
     const engine::DrawList& draw(Layers layers);
     void drawAgain() { submit(engine::kBlack); }

@@ -47,9 +47,6 @@ Font::Font(const std::filesystem::path& file)
     TTF_SetFontHinting(drawing_.get(), TTF_HINTING_NONE);
     ascent_ = toEms(TTF_FontAscent(measuring_.get()));
     lineHeight_ = toEms(TTF_FontHeight(measuring_.get()));
-    for (char32_t character = U' '; character <= U'~'; ++character) {
-        asciiAdvances_[character] = toEms(metricsOf(measuring_.get(), character).advance);
-    }
 }
 
 double Font::advance(char32_t character, char32_t next) {
@@ -68,32 +65,27 @@ double Font::width(std::string_view text) {
 }
 
 double Font::plainAdvance(char32_t character) {
-    if (character < kAscii) return asciiAdvances_[character];
     if (isControl(character)) return 0;
-    const auto [entry, isNew] = otherAdvances_.try_emplace(character);
-    if (isNew) entry->second = toEms(metricsOf(measuring_.get(), character).advance);
-    return entry->second;
+    std::optional<double>& known = character < kAscii ? asciiAdvances_[character] : otherAdvances_[character];
+    if (!known) known = toEms(metricsOf(measuring_.get(), character).advance);
+    return *known;
 }
 
 // SDL_ttf applies a modern font's kerning only to whole strings, so it is found as what a pair saves.
 double Font::kerning(char32_t left, char32_t right) {
     if (!takesKerning(left) || !takesKerning(right)) return 0;
-    auto& units = kernings_[left][right];
-    if (!units) {
-        const int apart = shapedWidth({left}) + shapedWidth({right}) - shapedWidth({});
-        units = static_cast<std::int16_t>(shapedWidth({left, right}) - apart);
-    }
-    return toEms(*units);
+    return toEms(shapedWidth(left, right) - shapedWidth(left, 0) - shapedWidth(right, 0) + shapedWidth(0, 0));
 }
 
 // The bars keep ink that overhangs either end out of the measure.
-int Font::shapedWidth(std::initializer_list<char32_t> characters) const {
-    std::string text = "|";
-    for (const char32_t character : characters) text += static_cast<char>(character);
-    text += '|';
+int Font::shapedWidth(char32_t first, char32_t second) {
+    std::int16_t& known = shapedWidths_[first][second];
+    if (known != 0) return known;
+    std::string text{'|', static_cast<char>(first), static_cast<char>(second), '|'};
+    std::erase(text, '\0');
     int width = 0;
     TTF_SizeUTF8(measuring_.get(), text.c_str(), &width, nullptr);
-    return width;
+    return known = static_cast<std::int16_t>(width);
 }
 
 Font::Raster Font::rasterise(char32_t character, int quartersPerEm) {

@@ -38,16 +38,17 @@ private:
 
     double plainAdvance(char32_t character);
     double kerning(char32_t left, char32_t right);
-    int shapedWidth(std::initializer_list<char32_t> characters) const;
+    /// Either may be 0, for none.
+    int shapedWidth(char32_t first, char32_t second);
 
     // Changing a font's size empties its caches, so measuring has an instance of its own.
     Owned<TTF_Font, TTF_CloseFont> measuring_;
     Owned<TTF_Font, TTF_CloseFont> drawing_;
     double ascent_ = 0;
     double lineHeight_ = 0;
-    std::array<double, kAscii> asciiAdvances_{};
-    std::unordered_map<char32_t, double> otherAdvances_;
-    std::array<std::array<std::optional<std::int16_t>, kAscii>, kAscii> kernings_;
+    std::array<std::optional<double>, kAscii> asciiAdvances_;
+    std::unordered_map<char32_t, std::optional<double>> otherAdvances_;
+    std::array<std::array<std::int16_t, kAscii>, kAscii> shapedWidths_{};  ///< 0 until measured.
 };
 
 /// The fonts by name, each opened when it is first asked for.

@@ -17,6 +17,10 @@ std::optional<engine::Size> readPngSize(const std::filesystem::path& file) {
     return engine::Size{static_cast<double>(width), static_cast<double>(height)};
 }
 
+std::filesystem::path twinOf(const std::filesystem::path& file) {
+    return file.parent_path() / (file.stem().string() + "@2x.png");
+}
+
 }  // namespace
 
 const Picture* Pictures::find(std::string_view path) {
@@ -28,8 +32,14 @@ const Picture* Pictures::find(std::string_view path) {
     return found->second.readable ? &found->second.picture : nullptr;
 }
 
+bool Pictures::hasTwin(const Picture& picture) {
+    std::optional<bool>& known = entries_.at(picture.path).hasTwin;
+    if (!known) known = readPngSize(twinOf(picture.file)).has_value();
+    return *known;
+}
+
 Bitmap Pictures::decode(const Picture& picture, bool twin) {
-    Bitmap bitmap = Bitmap::load(twin ? *picture.twin : picture.file);
+    Bitmap bitmap = Bitmap::load(twin ? twinOf(picture.file) : picture.file);
     if (bitmap.empty()) {
         entries_.at(picture.path).readable = false;
         onMissing_(picture.path);
@@ -41,10 +51,7 @@ Pictures::Entry Pictures::examine(std::string_view path) const {
     const auto file = locateResource(root_, path);
     const auto size = file ? readPngSize(*file) : std::nullopt;
     if (!size) return {};
-    Picture picture{std::string(path), *file, *size};
-    const auto twin = file->parent_path() / (file->stem().string() + "@2x.png");
-    if (readPngSize(twin)) picture.twin = twin;
-    return {std::move(picture), true};
+    return {{std::string(path), *file, *size}, true};
 }
 
 }  // namespace host

@@ -14,7 +14,6 @@ struct Picture {
     std::string path;
     std::filesystem::path file;
     engine::Size size;
-    std::optional<std::filesystem::path> twin;  ///< The same picture with twice the pixels each way.
 };
 
 /// The PNG files among the resources.
@@ -25,6 +24,8 @@ public:
 
     /// Reads the file's header, the first time only. Null when the picture is missing.
     const Picture* find(std::string_view path);
+    /// Whether there is also a file with twice the pixels each way. Looks the first time only.
+    bool hasTwin(const Picture& picture);
     /// Empty when the file is damaged; the picture then counts as missing.
     Bitmap decode(const Picture& picture, bool twin);
 
@@ -32,6 +33,7 @@ private:
     struct Entry {
         Picture picture;
         bool readable = false;
+        std::optional<bool> hasTwin;
     };
 
     Entry examine(std::string_view path) const;

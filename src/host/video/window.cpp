@@ -2,8 +2,6 @@
 
 #include <thread>
 
-#include <SDL_image.h>
-
 #include "engine/runtime.hpp"
 #include "host/video/controls.hpp"
 #include "host/video/display.hpp"
@@ -14,6 +12,13 @@ namespace {
 
 constexpr std::string_view kIcon = "data/graphic/icon.png";
 constexpr SDL_Point kSmallestSize{200, 300};
+
+void setIcon(SDL_Window& window, Bitmap icon) {
+    if (icon.empty()) return;
+    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(&icon.at(0, 0), icon.width(), icon.height(), 0,
+                                                                  icon.pitch(), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(&window, surface.get());
+}
 
 /// One run of an app in a window.
 class Loop {
@@ -86,9 +91,8 @@ Window::Window(Screen& screen) : screen_(screen) {
     screen.display_ = std::make_unique<Display>(Display::Mode::window, *screen.pictures_, *screen.fonts_);
     SDL_Window* window = &screen.display_->window();
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
-    if (const Picture* icon = screen.pictures_->find(kIcon)) {
-        if (const OwnedSurface surface(IMG_Load(icon->file.c_str())); surface) SDL_SetWindowIcon(window, surface.get());
-    }
+    if (const Picture* icon = screen.pictures_->find(kIcon)) setIcon(*window, Bitmap::load(icon->file));
+    screen.display_->warmUp();
     SDL_ShowWindow(window);
 }
 
