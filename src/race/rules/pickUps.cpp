@@ -25,7 +25,7 @@ std::vector<int> heartPoints(int lapLength, double spacing) {
 }
 
 bool touches(const Prop& prop, const PlayerCar& car) {
-    return prop.shown && crosses(prop.collision, car.collision);
+    return prop.shown && core::quadsCross(prop.collision, car.collision);
 }
 
 bool stillActs(Patch& patch) {
