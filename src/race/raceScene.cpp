@@ -160,7 +160,7 @@ void RaceScene::finish(bool win) {
     data.finish.win = win;
     if (win) won();
     game.bannerManager.Show(online::AdKind::banner, "top");
-    sendEvent("Finish", win ? "true" : "false");
+    sendEvent("Finish", online::flagLabel(win));
     leaveTo("gameFinish");
 }
 

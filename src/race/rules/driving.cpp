@@ -14,6 +14,10 @@ constexpr double kInitSpeedMultiplic = 8;
 constexpr double kFatorSpeedMultiplic = 2;
 constexpr double kLeadOverTraffic = 7;
 
+// Sideways, in points a frame.
+constexpr double kSteeringAtRest = 1;
+constexpr double kSteeringPerSpeed = 0.2;
+
 constexpr double kBendPush = 0.003;
 // A bend ahead pushes the car outward; steering holds all but this share of it.
 constexpr double kPushWhileSteering = 0.3;
@@ -71,7 +75,7 @@ void workPedal(PlayerCar& car, Pedal pedal, const DrivingTuning& tuning, bool de
 }
 
 double avanco(const PlayerCar& car) {
-    return 0.2 * car.speed + 1;
+    return kSteeringPerSpeed * car.speed + kSteeringAtRest;
 }
 
 void steer(PlayerCar& car, Side side) {
