@@ -43,21 +43,21 @@ void Feedback::readFuel() {
 }
 
 void Feedback::pauseSounds() {
-    audio_.Pause(engineSound(engineNote_));
+    audio_.Pause(engineSound(rpmAnterior_));
     audio_.Pause(kLowFuelSound);
     audio_.PauseMusic();
 }
 
 void Feedback::resumeSounds() {
-    audio_.Resume(engineSound(engineNote_));
+    audio_.Resume(engineSound(rpmAnterior_));
     audio_.Resume(kLowFuelSound);
     audio_.ResumeMusic();
 }
 
 void Feedback::engineNoteChanged(int note) {
-    audio_.Stop(engineSound(engineNote_));
+    audio_.Stop(engineSound(rpmAnterior_));
     audio_.PlaySound(engineSound(note), /*loop=*/true);
-    engineNote_ = note;
+    rpmAnterior_ = note;
 }
 
 void Feedback::leftRoad() {

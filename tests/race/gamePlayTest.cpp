@@ -122,13 +122,13 @@ TEST_F(GamePlayTest, ThePauseFreezesTheRaceAndTheBackKeyLiftsTheThrottle) {
     tapImage("play.png");
     step(2);
     EXPECT_NEAR(data.car.fuel, fuel, 6);
-    EXPECT_GE(state().player.speed, std::min(std::get<2>(before), state().player.topSpeed));
+    EXPECT_GE(state().player.speed, std::min(std::get<2>(before), state().player.personMax));
 
     press("back");
     EXPECT_TRUE(findImage("home.png"));
     press("escape");
     step(10);
-    EXPECT_LT(state().player.speed, state().player.topSpeed - 0.05);
+    EXPECT_LT(state().player.speed, state().player.personMax - 0.05);
 }
 
 TEST_F(GamePlayTest, ThePauseMenuLeadsToTheSetupAndHome) {

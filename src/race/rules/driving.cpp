@@ -32,7 +32,7 @@ constexpr double kVergePush = 10;
 
 void runEngine(PlayerCar& car, const DrivingTuning& tuning, RaceEvents& events) {
     const int note = car.gearbox.rpmValue;
-    tuning.shift(car.gearbox, car.speed, car.topSpeed);
+    tuning.shift(car.gearbox, car.speed, car.personMax);
     if (car.gearbox.rpmValue != note) events.engineNoteChanged(car.gearbox.rpmValue);
 }
 
@@ -47,9 +47,9 @@ void keepOffVerge(PlayerCar& car, double speedLoss, RaceEvents& events) {
     if (offRoad) {
         car.x -= std::copysign(kVergePush, car.x);
         car.speed -= speedLoss;
-        if (!car.offRoad) events.leftRoad();
+        if (!car.collide) events.leftRoad();
     }
-    car.offRoad = offRoad;
+    car.collide = offRoad;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ double cruisingSpeed(double level) {
 
 PlayerCar makePlayerCar(const CarFigures& figures, int version, Size size) {
     PlayerCar car{.acell = figures.acell, .brake = figures.brake, .gearbox = {figures.gears, figures.km}};
-    car.topSpeed = kInitSpeedMultiplic + kLeadOverTraffic + (figures.category + version / 10.0) * kFatorSpeedMultiplic;
+    car.personMax = kInitSpeedMultiplic + kLeadOverTraffic + (figures.category + version / 10.0) * kFatorSpeedMultiplic;
     car.size = size;
     return car;
 }
@@ -92,7 +92,7 @@ void revDown(PlayerCar& car) {
 
 void driveCar(PlayerCar& car, const Road& road, const DrivingTuning& tuning, const Context& context) {
     if (!context.debug) car.force = road.cx() * road.speed() * kBendPush;
-    car.speed = std::clamp(car.speed, 0.0, car.topSpeed);
+    car.speed = std::clamp(car.speed, 0.0, car.personMax);
     car.standing = car.speed == 0;
     runEngine(car, tuning, context.events);
     placeOnRoad(car, road, tuning.row);
