@@ -75,6 +75,7 @@ TEST_F(ScreenMaker, ALinkIsHandedOverOnceWithOnePairAtMost) {
         tap({320, 100});
         const auto link = screen->CanRedirect();
         EXPECT_EQ(link.scene, "next");
+        EXPECT_EQ(screen->btId(), 2);
         EXPECT_EQ(link.parameters, parameters) << written;
         EXPECT_FALSE(screen->CanRedirect().waiting);
     }

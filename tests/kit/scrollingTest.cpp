@@ -146,6 +146,23 @@ TEST_F(Panel, ItemsStackAndTakeTheirLooks) {
     EXPECT_DOUBLE_EQ(findText("second box")->bounds.top, findText("first box")->bounds.bottom);
 }
 
+TEST_F(Panel, TheOutlineOfAStringFollowsIt) {
+    panel.Add("string", "framed", {50, 30});
+    panel.Border(3);
+    panel.BorderColor(255, 0, 0);
+    const auto& frame = dynamic_cast<engine::Shape&>(*tree().back().object);
+    EXPECT_EQ(frame.stroke.width, 3);
+    EXPECT_EQ(frame.stroke.color, (engine::Color{1, 0, 0}));
+
+    panel.setScale(2);
+    panel.CenterX();
+    addLines(30);
+    step();
+    EXPECT_EQ(frame.bounds(), findText("framed")->bounds);
+    drag({200, 400}, {200, 220});
+    EXPECT_FALSE(frame.visible);
+}
+
 TEST_F(Panel, CenterYCentresShortText) {
     addLines(3);
     panel.CenterY();
