@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "editor/scenes.hpp"
+#include "game/game.hpp"
 #include "prototypes/scenes.hpp"
 #include "race/scenes.hpp"
 #include "screens/scenes.hpp"
