@@ -4,6 +4,7 @@
 #include "game/game.hpp"
 #include "prototypes/scenes.hpp"
 #include "race/scenes.hpp"
+#include "retired/scenes.hpp"
 #include "screens/scenes.hpp"
 
 namespace app {
@@ -14,6 +15,7 @@ void addScenes(game::Game& game) {
     screens::addScenes(game);
     editor::addScenes(game);
     prototypes::addScenes(game);
+    retired::addScenes(game);
 }
 
 }  // namespace app
