@@ -2,11 +2,8 @@
 
 #include <array>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/config.hpp"
+#include "host/video/heap.hpp"
 
 namespace host {
 namespace {
@@ -47,16 +44,6 @@ SDL_Renderer* openRenderer(SDL_Window& window, Display::Mode mode) {
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw SdlError("cannot draw in the window");
     return renderer;
-}
-
-// Fresh pages cost as much as decoding the picture that fills them, so the room for one of the screen's size is kept
-// for the next. Left to itself, glibc would keep far more after the first larger picture.
-void keepRoomForOnePicture() {
-#ifdef __GLIBC__
-    constexpr int kPictureBytes = 3 << 20;
-    mallopt(M_MMAP_THRESHOLD, kPictureBytes);
-    mallopt(M_TRIM_THRESHOLD, 2 * kPictureBytes);
-#endif
 }
 
 // Hidden displays come and go by the dozen in tests. The OpenGL driver is slow to load, and leaks when it is unloaded.

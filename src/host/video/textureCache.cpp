@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/video/heap.hpp"
+
 namespace host {
 namespace {
 
@@ -131,6 +133,7 @@ TextureCache::Entry& TextureCache::store(const Key& key, const Bitmap& bitmap) {
         atlasFull_ |= !patch;
     }
     if (!patch) {
+        makeRoomFor(entry.bytes);
         entry.ownTexture = std::make_unique<Atlas>(renderer_, width, height);
         ownTextures_.push_back(key);
         patch = entry.ownTexture->add(bitmap);
