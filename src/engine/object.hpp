@@ -107,6 +107,8 @@ private:
     friend class Group;
     friend class Input;
     friend class Runtime;
+    template <class...>
+    friend class WidgetSignal;
 
     void retire();
 
@@ -114,6 +116,19 @@ private:
     Kind kind_;
     Group* parent_ = nullptr;
     Signal<TouchEvent> touches_;
+    std::vector<Action> signalClearers_;
+};
+
+/// A signal that is a member of a widget: `WidgetSignal<int> tapped{*this};`. It drops its listeners when the widget
+/// is removed, so one of them may hold a handle to the widget without keeping both alive for ever.
+template <class... Args>
+class WidgetSignal : public Signal<Args...> {
+public:
+    explicit WidgetSignal(Object& widget) {
+        widget.signalClearers_.emplace_back([this] { this->clear(); });
+    }
+    WidgetSignal(const WidgetSignal&) = delete;
+    WidgetSignal& operator=(const WidgetSignal&) = delete;
 };
 
 }  // namespace engine

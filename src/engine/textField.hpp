@@ -41,14 +41,13 @@ public:
     /// Presses the return key.
     void submit();
 
-    Signal<> began;
-    Signal<TextEdit> editing;
-    Signal<> submitted;
+    WidgetSignal<> began{*this};
+    WidgetSignal<TextEdit> editing{*this};
+    WidgetSignal<> submitted{*this};
     /// The field lost the focus.
-    Signal<> ended;
+    WidgetSignal<> ended{*this};
 
 private:
-    void onRemoved() override;
     bool shown() const;
     void changeAroundCaret(std::string_view before, std::string_view after);
     void moveCaret(std::size_t index);
