@@ -42,6 +42,8 @@ TEST_F(ProgramsTest, BadInputGivesOneClearLine) {
         {"velgrin-drive --settings broken.json", "broken.json"},
         {"velgrin-drive --settings plain.json", "serviceUrl"},
         {"velgrin-drive --documents broken.json/folder", "broken.json/folder"},
+        {"velgrin-service --db scores.db", "--listen"},
+        {"velgrin-service --listen 8080 --db scores.db", "HOST:PORT"},
     };
     for (const auto& [commandLine, mention] : cases) {
         SCOPED_TRACE(commandLine);
