@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "editor/scenes.hpp"
+#include "game/game.hpp"
 #include "prototypes/scenes.hpp"
 #include "race/scenes.hpp"
 #include "screens/scenes.hpp"
@@ -9,6 +10,8 @@ namespace app {
 
 // One line for each folder of scenes.
 void addScenes(game::Game& game) {
+    screens::addScenes(game);
+    race::addScenes(game);
     race::addScenes(game);
     screens::addScenes(game);
     editor::addScenes(game);

@@ -3,17 +3,18 @@
 namespace game {
 namespace {
 
-constexpr double kCaptionSize = 36;
 constexpr double kCaptionShareOfWidth = 0.8;
 constexpr double kPressedBrightness = 0.75;
 constexpr engine::Millis kPressTime = 150ms;
 
 }  // namespace
 
-Button::Button(engine::Runtime& runtime, std::string picture, std::string_view text, std::string font)
+Button::Button(engine::Runtime& runtime, std::string picture, std::string_view text, std::string font,
+               const ButtonLook& look)
     : Group(runtime), face(addImage(std::move(picture))) {
+    if (look.size) face->size = *look.size;
     if (!text.empty()) {
-        caption = core::newText(*this, text, engine::Vec2{}, std::move(font), kCaptionSize);
+        caption = core::newText(*this, text, engine::Vec2{}, std::move(font), look.captionSize);
         caption->fitWidth(face->width() * kCaptionShareOfWidth);
     }
     onTouch([this](const engine::TouchEvent& touch) {

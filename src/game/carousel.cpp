@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kEasingDivisor = 8;
 constexpr engine::Vec2 kShadowOffset{10, 12};
-constexpr double kArrowInset = kMargin + 40;
+constexpr engine::Vec2 kArrowShadowOffset{3, 4};
+constexpr double kArrowInset = kMargin + 52;
 
 }  // namespace
 
@@ -28,18 +29,20 @@ int PageSlide::step() const {
 
 Carousel::Carousel(engine::Runtime& runtime, const core::Numbered<std::string>& pictures, int storedOffset, Style style)
     : Group(runtime),
-      style_(style),
+      style_(std::move(style)),
       slide_(pictures.size(), storedOffset),
       strip_(addGroup()),
       left_(addArrow("bt_left", kArrowInset, -1)),
       right_(addArrow("bt_right", engine::kContentWidth - kArrowInset, +1)) {
     for (int number = 1; number <= pictures.size(); ++number) {
-        pages_.append({strip_->addGroup({.x = engine::kCentre.x + (number - 1) * PageSlide::kPageWidth})});
+        const engine::Placement middle{.x = engine::kCentre.x + (number - 1) * PageSlide::kPageWidth};
+        if (!style_.stand.empty()) strip_->addImage(style_.stand, middle);
+        pages_.append({strip_->addGroup(middle)});
+        pages_[number].group->onTap([this] {
+            if (atRest()) itemTapped.emit(page());
+        });
         setPicture(number, pictures[number]);
     }
-    strip_->onTap([this] {
-        if (atRest()) itemTapped.emit(page());
-    });
     update();
     scope().onFrame([this] {
         slide_.advance();
@@ -50,22 +53,14 @@ Carousel::Carousel(engine::Runtime& runtime, const core::Numbered<std::string>& 
 void Carousel::setPicture(int page, const std::string& picture) {
     auto& [group, item] = pages_[page];
     group->removeChildren();
-    if (style_.shadowAlpha > 0) {
-        auto shadow = group->addImage(picture, {.scale = style_.itemScale, .alpha = style_.shadowAlpha});
-        shadow->moveTo(kShadowOffset);
-        shadow->color = engine::kBlack;
-    }
     item = group->addImage(picture, {.scale = style_.itemScale});
+    if (style_.shadowAlpha > 0) addShadow(*item, kShadowOffset, style_.shadowAlpha);
 }
 
 engine::Handle<Button> Carousel::addArrow(std::string_view picture, double at, int direction) {
     auto arrow = add<Button>(guiPicture(picture), "", "");
     arrow->x = at;
-    if (style_.shadowAlpha > 0) {
-        auto shadow = arrow->addImage(guiPicture(picture), {.x = 3, .y = 4, .alpha = 0.5});
-        shadow->color = engine::kBlack;
-        shadow->toBack();
-    }
+    if (style_.shadowAlpha > 0) addShadow(*arrow->face, kArrowShadowOffset);
     arrow->onTap([this, direction] {
         slide_.turn(direction);
         turned.emit();

@@ -39,6 +39,7 @@ public:
         double itemScale = 1;
         double shadowAlpha = 0.5;  ///< 0 draws no shadows.
         bool arrowsHideAtEnds = true;
+        std::string stand;  ///< A picture that every item stands on, if any.
     };
 
     Carousel(engine::Runtime& runtime, const core::Numbered<std::string>& pictures, int storedOffset, Style style);
@@ -52,6 +53,9 @@ public:
     void setPicture(int page, const std::string& picture);
     Button& leftArrow() const { return *left_; }
     Button& rightArrow() const { return *right_; }
+    Button& arrowTowards(int otherPage) const { return otherPage < page() ? *left_ : *right_; }
+    /// In the coordinates of the group that holds the carousel.
+    engine::Vec2 arrowPlace(const Button& arrow) const { return position() + arrow.position(); }
 
     /// An arrow was tapped, and the page has been turned if it could be.
     engine::Signal<> turned;

@@ -43,10 +43,8 @@ public:
 
     void SaveGameData() const { saveFile.SaveGameData(); }
     online::WebService webService() const { return {settings.serviceUrl, settings.serviceKey}; }
-    /// Not yet connected. Its replies are heard for as long as it lives.
-    online::GoogleSignIn makeSignIn() {
-        return {runtime, webService(), data, [this] { SaveGameData(); }, settings.signIn};
-    }
+    /// Made on first use, not yet connected. It lasts, so a late reply is still heard.
+    online::GoogleSignIn& signIn();
     /// The circuit that is selected.
     const core::Circuit& circuit() const { return catalogue.circuits[data.circuit()]; }
 
@@ -71,6 +69,9 @@ public:
     const std::string appGameVersion;
     online::GAnalytics GA;
 
+    /// The letterbox bars, from the first showing of the splash on.
+    engine::Handle<engine::Rect> bgSplashTop, bgSplashDown, bgSplashLeft, bgSplashRight;
+
 private:
     std::unique_ptr<core::Notifications> openNotifications();
     std::string applyVersionRule();
@@ -78,6 +79,7 @@ private:
     void countLaunch();
 
     engine::Scope scope_{runtime};
+    std::optional<online::GoogleSignIn> signIn_;
     bool bordersInitialized_ = false;
 };
 

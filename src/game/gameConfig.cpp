@@ -104,6 +104,11 @@ void Game::start() {
     runtime.scenes.goTo(launchArgs.firstScene, {engine::Effect::slideLeft, 10ms});
 }
 
+online::GoogleSignIn& Game::signIn() {
+    const auto save = [this] { SaveGameData(); };
+    return signIn_ ? *signIn_ : signIn_.emplace(runtime, webService(), data, save, settings.signIn);
+}
+
 std::unique_ptr<core::Notifications> Game::openNotifications() {
     auto opened = std::make_unique<core::Notifications>(runtime);
     if (launchArgs.notification) {

@@ -3,12 +3,19 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kRibbon{372, 58};
-constexpr double kTitleSize = 44;
-constexpr double kTitleWidth = 360;
+// The ribbon leaves room for a round button on either side.
+constexpr engine::Vec2 kRibbon{320, 62};
+constexpr double kRibbonWidth = 416;
+constexpr engine::Vec2 kTitle{321, 59};
+constexpr double kTitleSize = 42;
+constexpr double kTitleWidth = 310;
+
 constexpr double kPanelRadius = 24;
-constexpr engine::Color kPanelFill = engine::Color::hex(0x101A36, 0.85);
-constexpr engine::Stroke kPanelRim{1.5, kPaleBlue.withAlpha(0.35)};
+constexpr engine::Color kPanelFill = kNavy.withAlpha(0.85);
+constexpr engine::Stroke kPanelRim{1.5, kPaleBlue.withAlpha(0.4)};
+
+constexpr double kHintSize = 26;
+constexpr engine::Millis kSunburstTurn = 30'000ms;
 
 }  // namespace
 
@@ -16,22 +23,38 @@ std::string guiPicture(std::string_view name) {
     return fmt::format("data/graphic/gui/{}.png", name);
 }
 
+void addShadow(engine::Image& image, engine::Vec2 offset, double alpha) {
+    auto shadow = image.parent()->addImage(image.picture(), {.scale = image.scaleX, .alpha = alpha});
+    shadow->moveTo(image.position() + offset);
+    shadow->color = engine::kBlack;
+    image.toFront();
+}
+
+engine::Handle<engine::Rect> addPanel(engine::Group& group, const engine::Box& box) {
+    const double radius = box.height() < 3 * kPanelRadius ? box.height() / 2 : kPanelRadius;
+    auto rect = group.addRoundedRect(box.size(), radius, {}, kPanelFill);
+    rect->moveTo(box.centre());
+    rect->stroke = kPanelRim;
+    return rect;
+}
+
 void MenuScreen::background() {
-    view().addImage(guiPicture("background"), engine::kAtCentre);
+    picture("background", engine::kCentre);
 }
 
 engine::Handle<core::TextShadow> MenuScreen::ribbon(std::string_view title) {
-    view().addImage(guiPicture("ribbon"))->moveTo(kRibbon);
-    auto heading = label(title, kRibbon, kTitleSize);
+    picture("ribbon", kRibbon)->size.width = kRibbonWidth;
+    auto heading = label(title, kTitle, kTitleSize);
     heading->fitWidth(kTitleWidth);
     return heading;
 }
 
-engine::Handle<engine::Rect> MenuScreen::panel(const engine::Box& box) {
-    auto rect = view().addRoundedRect(box.size(), kPanelRadius, {}, kPanelFill);
-    rect->moveTo(box.centre());
-    rect->stroke = kPanelRim;
-    return rect;
+engine::Handle<engine::Image> MenuScreen::picture(std::string_view name, engine::Vec2 at, double scale) {
+    return view().addImage(guiPicture(name), {.x = at.x, .y = at.y, .scale = scale});
+}
+
+void MenuScreen::sunburst(engine::Vec2 at, double scale) {
+    picture("rays", at, scale)->animate({.rotation = 360, .time = kSunburstTurn, .times = engine::kForever});
 }
 
 engine::Handle<core::TextShadow> MenuScreen::label(std::string_view text, engine::Vec2 at, double size,
@@ -42,9 +65,13 @@ engine::Handle<core::TextShadow> MenuScreen::label(std::string_view text, engine
     return shadowed;
 }
 
+engine::Handle<engine::Text> MenuScreen::hint(std::string_view text, engine::Vec2 at) {
+    return view().addText(text, {game.fonts.path, kHintSize, kPaleBlue}, {.x = at.x, .y = at.y});
+}
+
 engine::Handle<Button> MenuScreen::button(std::string_view picture, std::string_view text, engine::Vec2 at,
-                                          engine::Action action) {
-    auto made = view().add<Button>(guiPicture(picture), text, game.fonts.path);
+                                          engine::Action action, const ButtonLook& look) {
+    auto made = view().add<Button>(guiPicture(picture), text, game.fonts.path, look);
     made->moveTo(at);
     if (action) made->onTap(std::move(action));
     return made;
@@ -55,12 +82,14 @@ engine::Handle<Button> MenuScreen::backButton(engine::Action action) {
 }
 
 void MenuScreen::backTo(const std::string& scene, BackKeys keys) {
-    const auto leave = [this, scene] {
-        playSound("button");
-        leaveTo(scene);
-    };
+    const auto leave = [this, scene] { clickTo(scene); };
     backButton(leave);
     onBackKey(leave, keys);
+}
+
+void MenuScreen::clickTo(std::string_view scene, std::string parameter) {
+    playSound("button");
+    leaveTo(scene, std::move(parameter));
 }
 
 }  // namespace game

@@ -21,6 +21,12 @@ engine::Subscription Screen::onBackKey(engine::Action action, BackKeys keys) {
     });
 }
 
+engine::Subscription Screen::onTapAnywhere(engine::Action action) {
+    return onTouch([action = std::move(action)](const engine::TouchEvent& touch) {
+        if (touch.phase == engine::TouchPhase::ended) action();
+    });
+}
+
 void Screen::showSpinner(engine::Vec2 offset) {
     view().insert(*game.spinner);
     game.spinner->moveTo(offset);

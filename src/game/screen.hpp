@@ -25,6 +25,8 @@ protected:
     void leaveTo(std::string_view scene, std::string parameter = "");
     /// Swallows the back key, and acts when it is let go.
     engine::Subscription onBackKey(engine::Action action, BackKeys keys = BackKeys::backOrEscape);
+    /// Acts on a finger lifted anywhere but on a control.
+    engine::Subscription onTapAnywhere(engine::Action action);
 
     void playSound(std::string_view sound) { game.audioManager.PlaySound(sound); }
     void playMusic(std::string_view file) { game.audioManager.PlayMusic(file, /*loop=*/true); }

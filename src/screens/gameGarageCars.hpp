@@ -1,35 +1,27 @@
 #pragma once
 
-#include "core/moduleInstruction.hpp"
-#include "game/carousel.hpp"
-#include "game/menuScreen.hpp"
-#include "screens/statBars.hpp"
+#include "screens/showroom.hpp"
 
 namespace screens {
 
 /// The cars that the player owns. A tap on one makes it the car that is driven.
-class Garage : public game::MenuScreen {
+class Garage : public Showroom {
 public:
-    explicit Garage(game::Game& owner) : MenuScreen(owner) {}
+    explicit Garage(game::Game& owner) : Showroom(owner, owner.data.pos.garage) {}
 
     /// No control leads there yet.
-    void openMusicChoice();
+    void openMusicChoice() { clickTo("gameSelectMusic"); }
 
 private:
     void create() override;
-    void leaving() override;
+    void showPage() override;
+    void carTapped() override;
 
-    void playCircuitMusic();
-    void showPage();
-    void choose(core::CarRef car);
+    bool isDriven(int page) const;
 
-    engine::Handle<game::Carousel> carousel_;
-    engine::Handle<core::TextShadow> name_;
     engine::Handle<core::TextShadow> counter_;
-    engine::Handle<core::TextShadow> level_;
     engine::Handle<core::TextShadow> selected_;
-    engine::Handle<StatBars> stats_;
-    engine::Handle<core::Instruction> hand_;
+    engine::Handle<engine::Text> invitation_;
 };
 
 }  // namespace screens

@@ -14,7 +14,7 @@ TEST(SignIn, RegistersTheAccountOnTheDeviceAndOffItAndLeaksNoToken) {
         app.step(2);
         const core::Identity& identity = app.game().data;
         const std::string anonymousUser = identity.scoreUserID;
-        GoogleSignIn signIn = app.game().makeSignIn();
+        GoogleSignIn& signIn = app.game().signIn();
         signIn.CreateUser();
         EXPECT_EQ(identity.gsiUserDisplayName, "Anonymous");
         EXPECT_FALSE(signIn.GetUserToken());
@@ -53,7 +53,7 @@ TEST(SignIn, FailuresKeepTheOldUser) {
     app.step(2);
     const core::Identity& identity = app.game().data;
     const std::string user = identity.scoreUserID;
-    GoogleSignIn signIn = app.game().makeSignIn();
+    GoogleSignIn& signIn = app.game().signIn();
 
     app.online(false);
     signIn.Connect();

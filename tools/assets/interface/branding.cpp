@@ -101,24 +101,25 @@ void goggles(Canvas& canvas) {
 
 /// The maker's mark: a cloud in a hurry.
 void splash(Canvas& canvas) {
-    canvas.fill(rect(canvas.box()), hex(0x0A1026));
-    canvas.fill(rect(canvas.box()), radial({320, 420}, 320, kNightTone.lit, kNightTone.lit.alpha(0)));
+    // White at the edges, to run into the white bars that the splash puts around it.
+    canvas.fill(rect(canvas.box()), kWhite);
+    canvas.fill(rect(canvas.box()), radial({320, 440}, 315, hex(0xCFE4FF), hex(0xCFE4FF, 0)));
     canvas.placed({{346, 410}}, [&] {
         const Path cloud =
             circle({-6, -26}, 62) + circle({64, 14}, 46) + circle({-68, 18}, 42) + rect({-68, 10, 132, 50});
-        const Linear dusk = linear({-70, -80}, {80, 70}, hex(0xE3F8FF), hex(0x5C9BFF));
-        canvas.soft(cloud, hex(0x2F7BEA, 0.6), 22);
+        const Linear dusk = linear({-70, -80}, {80, 70}, hex(0x9FDCFF), hex(0x2F7BEA));
+        canvas.soft(cloud, hex(0x2F7BEA, 0.3), 22);
         canvas.fill(cloud, dusk);
         bevel(canvas, cloud, 3);
         for (const Box trail : {Box{-164, -12, 50, 12}, Box{-186, 13, 64, 12}, Box{-152, 38, 34, 12}}) {
-            canvas.fill(roundRect(trail, 6), linear({-200, 0}, {-120, 0}, hex(0x7FE3FF, 0.2), hex(0x7FE3FF)));
+            canvas.fill(roundRect(trail, 6), linear({-200, 0}, {-120, 0}, hex(0x1E88FF, 0.2), hex(0x1E88FF)));
         }
         canvas.clipped(cloud, [&] { canvas.stroke(svg("M-112 4 Q0 -16 112 4"), kNightTone.shaded, 13); });
         goggles(canvas);
         canvas.stroke(svg("M4 36 Q24 47 44 32"), kNightTone.shaded, 5);
     });
-    canvas.fill(text("Nubrel", {320, 548}, 104), vertical(510, 590, kWhite, hex(0xC4D9FF)));
-    canvas.fill(text("G  A  M  E  S", {320, 624}, 26, Face::bold), hex(0x7FC4FF));
+    canvas.fill(text("Nubrel", {320, 548}, 104), vertical(510, 590, kNightTone.lit, kNightTone.shaded));
+    canvas.fill(text("G  A  M  E  S", {320, 624}, 26, Face::bold), hex(0x1E6FE0));
 }
 
 }  // namespace

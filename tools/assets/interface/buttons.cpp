@@ -34,10 +34,10 @@ Box keyArea(const Canvas& canvas) {
 Drawing wideButton(Tone tone) {
     return [tone](Canvas& canvas) {
         const Box area = keyArea(canvas);
-        key(canvas, area, 24, tone);
-        canvas.clipped(roundRect(area.inset(3), 21), [&] {
-            const Path slashes = (rect({0, 0, 16, 77}) + rect({22, 0, 7, 77})).leaning(0.35);
-            canvas.fill(slashes.moved({212, 2}), vertical(0, 80, kWhite.alpha(0.03), kWhite.alpha(0.16)));
+        key(canvas, area, 28, tone);
+        canvas.clipped(roundRect(area.inset(3), 25), [&] {
+            const Path slashes = (rect({0, 0, 18, 93}) + rect({25, 0, 8, 93})).leaning(0.35);
+            canvas.fill(slashes.moved({308, 2}), vertical(0, 96, kWhite.alpha(0.03), kWhite.alpha(0.16)));
         });
     };
 }
@@ -113,8 +113,8 @@ void makeButtons(const Output& output) {
     writePictures(
         output, "graphic/gui",
         {
-            {"bt_blue.png", {240, 88}, wideButton(kBlueTone)},
-            {"bt_red.png", {240, 88}, wideButton(kRedTone)},
+            {"bt_blue.png", {340, 104}, wideButton(kBlueTone)},
+            {"bt_red.png", {340, 104}, wideButton(kRedTone)},
             {"bt_square.png", {84, 84}, squareButton},
             {"btBack.png", {80, 80}, roundButton(kBlueTone, backArrow())},
             {"bt_setup.png", {88, 88}, roundButton(kBlueTone, gear())},
