@@ -36,7 +36,7 @@ public:
     /// Changes the whole text as the player would.
     void edit(std::string_view text);
     /// Inserts at the caret, leaving out line breaks and other control characters.
-    void type(std::string_view text);
+    void type(std::string_view typed);
     void press(EditKey key);
     /// Presses the return key.
     void submit();
