@@ -3,6 +3,7 @@
 #include "editor/scenes.hpp"
 #include "prototypes/scenes.hpp"
 #include "race/scenes.hpp"
+#include "retired/scenes.hpp"
 #include "screens/scenes.hpp"
 
 namespace app {
@@ -14,6 +15,7 @@ game::SceneTable gameScenes() {
     screens::addScenes(scenes);
     editor::addScenes(scenes);
     prototypes::addScenes(scenes);
+    retired::addScenes(scenes);
     return scenes;
 }
 

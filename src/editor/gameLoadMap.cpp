@@ -19,7 +19,8 @@ void LoadMap::create() {
     addCard();
     addPages();
 
-    const auto create = view().add<game::Button>(game::guiPicture("bt_blue"), "", "");
+    const auto create =
+        view().add<game::Button>(game::guiPicture("bt_blue"), "", "", game::ButtonLook{.size = {{240, 88}}});
     create->moveTo({496, 840});
     core::newText(*create, "Create", engine::Vec2{}, game.fonts.path, 45);
     create->onTouch([this](const engine::TouchEvent& touch) {
