@@ -23,8 +23,9 @@ private:
 
     Duel duel_;
     engine::Handle<Sky> sky_;
-    engine::Handle<engine::Rect> land_;
+    engine::Handle<engine::Rect> foothills_;
     engine::Handle<RoadView> road_;
+    engine::Handle<engine::Rect> mist_;
     engine::Handle<engine::Sprite> person_;
     engine::Handle<engine::Sprite> enemy_;
 };

@@ -11,6 +11,7 @@ constexpr engine::Size kCarSize{130, 45};
 /// The player's marker reaches from its own strip to this one.
 constexpr int kMarkerEndStrip = 38;
 constexpr double kOpponentMarkerHeight = 30;
+constexpr int kMountainStrip = 20;
 
 struct Spin {
     const char* name;
@@ -36,7 +37,7 @@ void Pseudo2::create() {
     sky_->addNearCloud();
     backGround_ = view().addRect({engine::kContentWidth, 100}, {.y = 460, .anchorX = 0, .anchorY = 1}, {0, 0.3, 0});
     road_ = view().add<RoadView>(Cruise::kPerspective.segments, kRoadStyle);
-    mist_ = addFade(0, 170, kHaze.withAlpha(0.7), kHaze.withAlpha(0));
+    mist_ = addMist();
     roadside_ = view().add<RoadsideView>(Cruise::kPerspective.segments);
     addCars();
 
@@ -79,7 +80,7 @@ void Pseudo2::showLandscape() {
     backGround_->size.height = backGround_->y - horizon;
     mist_->y = horizon;
     panel_->y = road.strip(1).top - 45;
-    sky_->setLevels({.ceu = horizon, .haze = horizon, .mountain = road.strip(20).top - 100});
+    sky_->setLevels({.horizon = horizon, .mountain = road.strip(kMountainStrip).top - Sky::kMountainRise});
     sky_->drift(road.track.curve(road.farthest().point), cruise_.speed.road);
 }
 
