@@ -7,8 +7,10 @@ namespace {
 
 constexpr RoadView::Style kRoadStyle{.evenGrey = 0.25, .oddGrey = 0.3, .kerbWidth = 16, .dashLength = 8};
 constexpr engine::Color kPlain = engine::Color::hex(0x5DB257);
+constexpr engine::Color kField = engine::Color::hex(0x4C9E4B);
 constexpr engine::Color kNearGround = engine::Color::hex(0x06301C);
 constexpr double kFoothillsHeight = 70;
+constexpr double kForegroundHeight = 500;
 constexpr int kMountainStrip = 10;
 /// The speedometer's reading for each unit of speed.
 constexpr double kVelocimetro = 320 / Duel::kTopSpeed + 1;
@@ -27,10 +29,11 @@ Pseudo1::Pseudo1(game::Game& owner)
 void Pseudo1::create() {
     // This road runs on far above the mountain's foot, so the mountain stands on a plain that is seen from above.
     view().addRect(engine::kContentSize, engine::kAtCentre, kPlain);
+    fields_ = view().add<FieldsView>(Duel::kPerspective.segments, kField);
     sky_ = view().add<Sky>();
     foothills_ = addFade(0, kFoothillsHeight, kPlain.withAlpha(0), kPlain);
     foothills_->anchorY = 1;
-    addFade(440, engine::kContentHeight, kNearGround.withAlpha(0), kNearGround);
+    foreground_ = addFade(0, kForegroundHeight, kPlain, kNearGround);
     road_ = view().add<RoadView>(Duel::kPerspective.segments, kRoadStyle);
     mist_ = addMist();
     addCars();
@@ -62,10 +65,11 @@ void Pseudo1::step(const Press& press) {
     duel_.step(press);
     const Road& road = duel_.road;
     road_->show(road);
+    fields_->show(road);
     showCars();
 
     mist_->y = road.farthest().top;
-    foothills_->y = road.strip(kMountainStrip).top - Sky::kMountainRise;
+    foothills_->y = foreground_->y = road.strip(kMountainStrip).top - Sky::kMountainRise;
     sky_->setLevels({.horizon = mist_->y, .mountain = foothills_->y});
     sky_->drift(road.bendAhead(Duel::kPlayerStrip), duel_.speed.road);
     showSpeeds();

@@ -50,9 +50,8 @@ void Pseudo2::addCars() {
     const auto sheet = engine::Sheet::grid(runtime(), "data/graphic/road/person.png", kCarSize, 2);
     for (const auto [name, time] : kSpins) sheet->sequences.push_back({name, {1, 2}, time});
 
-    // The markers lie on the road, where they hide no car.
-    const auto markers = view().addGroup();
     const auto cars = view().addGroup();
+    const auto markers = view().addGroup();
     const auto addCar = [&](Color marker, int gear) {
         MarkedCar car{cars->addSprite(sheet, {.anchorY = 1}),
                       markers->addRoundedRect({}, 8, {.anchorY = 1, .alpha = 0.6}, marker)};
