@@ -19,6 +19,7 @@ public:
     AudioManager(engine::Audio& audio, engine::Console& console, double soundVolume, double musicVolume);
 
     void AddSound(std::string name, std::string_view fileName, double pitch = 1);
+    bool HasSound(std::string_view name) const { return find(name) != nullptr; }
     /// Naming the music that was last started changes nothing, even after `StopAll`.
     void PlayMusic(std::string_view fileName, bool loop, double pitch = 1);
     void PlaySound(std::string_view name, bool loop = false);

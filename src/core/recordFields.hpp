@@ -20,6 +20,10 @@ struct Within {
     bool operator()(double value) const { return value >= low && value <= high; }
 };
 
+/// Large enough for any career, and small enough that adding to it cannot overflow.
+inline constexpr double kHuge = 1e9;
+inline constexpr Within kCount{0, kHuge};
+
 struct AnyValue {
     bool operator()(const auto& /*value*/) const { return true; }
 };

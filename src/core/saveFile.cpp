@@ -9,9 +9,6 @@ namespace {
 
 using engine::Json;
 
-// Large enough for any career, and small enough that adding to it cannot overflow.
-constexpr double kHuge = 1e9;
-constexpr Within kCount{0, kHuge};
 constexpr Within kSum{-kHuge, kHuge};
 constexpr Within kVolume{0, 1};
 constexpr Within kModel{1, kCarCount};
@@ -144,13 +141,7 @@ SaveFile::SaveFile(engine::Runtime& runtime, const Catalogue& catalogue, GameDat
 }
 
 void SaveFile::CheckSaveStateIntegrity() {
-    const auto table = engine::loadTableOrKeepAsBad(runtime_, kSaveFileName);
-    if (!table) return;
-    if (table->is_object()) {
-        readMerged(FieldReader(*table), data_);
-    } else {
-        engine::keepAsBad(runtime_, kSaveFileName);
-    }
+    if (const auto table = loadSaveOrKeepAsBad(runtime_)) readMerged(FieldReader(*table), data_);
 }
 
 void SaveFile::SaveGameData() const {
@@ -168,6 +159,13 @@ void SaveFile::LoadGameData() {
 
 std::string SaveFile::text() const {
     return engine::toText(toJson(data_, catalogue_));
+}
+
+std::optional<Json> loadSaveOrKeepAsBad(engine::Runtime& runtime) {
+    auto table = engine::loadTableOrKeepAsBad(runtime, kSaveFileName);
+    if (!table || table->is_object()) return table;
+    engine::keepAsBad(runtime, kSaveFileName);
+    return std::nullopt;
 }
 
 void ShowGameData(engine::Runtime& runtime) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/gameData.hpp"
 #include "engine/runtime.hpp"
@@ -32,6 +35,8 @@ private:
     GameData& data_;
 };
 
+/// The save file's content. One that holds no record is kept as ".bad", so that writing a new one loses nothing.
+std::optional<nlohmann::json> loadSaveOrKeepAsBad(engine::Runtime& runtime);
 /// Dumps the save file to the console.
 void ShowGameData(engine::Runtime& runtime);
 /// Deletes a file of the documents folder, and says so on the console.

@@ -40,6 +40,8 @@ struct AdEvent {
     bool isError = false;
     std::string response;
     std::string data;
+    std::string provider;
+    bool finished = false;  ///< A video that is "closed" had played to its end.
 };
 
 using AdListener = std::function<void(const AdEvent&)>;
@@ -109,6 +111,11 @@ class PlayGames;
 class GameCenter;
 class ShareSheet;
 
+// See retiredVendors.hpp.
+class Appodeal;
+class FirebaseAnalytics;
+class Flurry;
+
 struct Vendors {
     SignInService& signIn;
     PlayGames& playGames;
@@ -119,6 +126,9 @@ struct Vendors {
     UnityAds& unityAds;
     WebAnalytics& webAnalytics;
     TrackingPermission& tracking;
+    Appodeal& appodeal;
+    FirebaseAnalytics& firebase;
+    Flurry& flurry;
 };
 
 }  // namespace engine

@@ -90,7 +90,7 @@ engine::Handle<Button> MenuScreen::backButton(engine::Action action) {
 }
 
 void MenuScreen::backTo(const std::string& scene, BackKeys keys) {
-    const auto leave = [this, scene] { clickTo(scene); };
+    const engine::Action leave = [this, scene] { clickTo(scene); };
     backButton(leave);
     onBackKey(leave, keys);
 }

@@ -47,6 +47,14 @@ Settings Settings::load(const engine::Files& files, const std::optional<std::fil
                                .idToken = fmt::to_string(fmt::join(tokenPieces, "")),
                                .accessToken = text({"testIdentity", "accessToken"})};
     };
+    const auto retired = [&] {
+        const auto link = [&](std::string_view platform) { return text({"retired", "store", platform}); };
+        return RetiredSettings{.appGameName = text({"retired", "appName"}),
+                               .bannerKeyForAndroid = text({"retired", "mediationKey"}),
+                               .analyticsKeyForAndroid = text({"retired", "analytics", "android"}),
+                               .analyticsKeyForIos = text({"retired", "analytics", "ios"}),
+                               .store = {link("android"), link("ios"), link("web")}};
+    };
     Settings settings{.serviceUrl = text({"serviceUrl"}),
                       .serviceKey = text({"serviceKey"}),
                       .appVersion = text({"appVersion"}),
@@ -55,6 +63,7 @@ Settings Settings::load(const engine::Files& files, const std::optional<std::fil
                       .analyticsProperty = text({"analytics", "property"}),
                       .analyticsTestProperty = text({"analytics", "testProperty"}),
                       .store = {text({"store", "android"}), text({"store", "ios"}), text({"store", "web"})},
+                      .retired = retired(),
                       .signIn = {text({"googleClientId"}), testIdentity()},
                       .publishKey = text({"publishKey"}),
                       .subscribeKey = text({"subscribeKey"}),

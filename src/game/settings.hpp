@@ -19,6 +19,15 @@ struct StoreLinks {
     std::string web;
 };
 
+/// What the retired start-up, which is another game's, gives its services.
+struct RetiredSettings {
+    std::string appGameName;
+    std::string bannerKeyForAndroid;
+    std::string analyticsKeyForAndroid;
+    std::string analyticsKeyForIos;
+    StoreLinks store;
+};
+
 /// Ids, keys and links: everything that differs from one publisher's build to another's.
 struct Settings {
     std::string serviceUrl;  ///< Empty asks for the built-in service; by the time a `Game` is made it is filled in.
@@ -29,6 +38,7 @@ struct Settings {
     std::string analyticsProperty;
     std::string analyticsTestProperty;
     StoreLinks store;
+    RetiredSettings retired;
     online::SignInSettings signIn;
     std::string publishKey;
     std::string subscribeKey;

@@ -11,19 +11,28 @@ InterstitialCadence::InterstitialCadence(core::AdCadence& record, engine::Action
       random_(random),
       gameBannerMinTimes_(minTimes),
       gameBannerMaxTimes_(maxTimes) {
-    if (record_.gameExibitionBannerShow != 0) return;
+    if (target() == 0) restart();
+}
+
+bool InterstitialCadence::countRequest() {
+    if (++record_.gameExibitionBannerCounter > target()) startCycle();
+    save_();
+    return counter() == target();
+}
+
+bool InterstitialCadence::countUntilRestart() {
+    ++record_.gameExibitionBannerCounter;
+    save_();
+    return counter() >= target();
+}
+
+void InterstitialCadence::restart() {
     startCycle();
     save_();
 }
 
-bool InterstitialCadence::countRequest() {
-    if (++record_.gameExibitionBannerCounter > record_.gameExibitionBannerShow) startCycle();
-    save_();
-    return record_.gameExibitionBannerCounter == record_.gameExibitionBannerShow;
-}
-
 std::string InterstitialCadence::progress() const {
-    return fmt::format("{}|{}", record_.gameExibitionBannerCounter, record_.gameExibitionBannerShow);
+    return fmt::format("{}|{}", counter(), target());
 }
 
 void InterstitialCadence::startCycle() {

@@ -15,6 +15,13 @@ public:
 
     /// Counts one request, and says whether an interstitial is due.
     bool countRequest();
+    /// The same, with no idle request between cycles: it stays due until `restart`.
+    bool countUntilRestart();
+    /// Starts the next cycle now, with a new target.
+    void restart();
+
+    int counter() const { return record_.gameExibitionBannerCounter; }
+    int target() const { return record_.gameExibitionBannerShow; }
     /// "counter|target", for the console.
     std::string progress() const;
 

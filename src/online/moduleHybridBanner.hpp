@@ -3,14 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/runtime.hpp"
-#include "engine/vendors.hpp"
 #include "online/analytics.hpp"
-#include "online/interstitialCadence.hpp"
+#include "online/videoAdManager.hpp"
 
 namespace online {
-
-enum class AdKind { banner, interstitial, rewardedVideo, video };
 
 /// One platform's accounts with the two ad networks.
 struct AdIds {
@@ -19,48 +15,40 @@ struct AdIds {
     std::string admobAdUnitId;
 };
 
-/// Shows the banner of one network and the videos of another. Off the device it only writes console lines, but
-/// keeps the cadence and reports to analytics all the same.
-class BannerManager {
+/// Adds the banner of a second network to the videos, and reports to analytics. `Hide` hides the banner, whatever the
+/// kind.
+class HybridAdManager : public VideoAdManager {
 public:
-    BannerManager(engine::Runtime& runtime, InterstitialCadence& cadence, AdIds ids, bool testMode, bool debug);
-
-    /// Every ad that is shown from now on is reported there.
+    /// Every ad that is shown from now on is reported there, in fake mode too.
     void reportTo(Analytics& analytics) { analytics_ = &analytics; }
 
-    /// An ad that is not loaded is skipped, and so is an interstitial that is not due.
-    void Show(AdKind kind, std::string_view position = "");
-    /// Hides the banner, whatever the kind.
-    void Hide(AdKind kind);
+protected:
+    HybridAdManager(engine::Runtime& owner, InterstitialCadence& interstitials, AdIds ids, bool inTestMode, bool debug);
 
-    bool RewardedVideoStarted() const { return rewardedVideoStarted_; }
-    bool RewardedVideoPlayed() const { return rewardedVideoPlayed_; }
-    void RewardedVideoReset() { rewardedVideoStarted_ = rewardedVideoPlayed_ = false; }
+    /// With the debug flag on, a device prints what `announce` does and then the network's settings.
+    void InitializeADMOD(double videoAdVolume, const engine::Action& announce);
+    void loadBanner();
+
+private:
+    void admobAdsListener(const engine::AdEvent& event);
+    bool showOnDevice(AdKind kind, std::string_view position) final;
+    void shown(AdKind kind) final;
+    void hideOnDevice(AdKind /*kind*/) final { runtime.vendors.adMob.hide(); }
+
+    Analytics* analytics_ = nullptr;
+    std::string adUnitId_;
+    bool admobInitialized_ = false;
+};
+
+/// The game's ad manager.
+class BannerManager : public HybridAdManager {
+public:
+    BannerManager(engine::Runtime& owner, InterstitialCadence& interstitials, AdIds ids, bool inTestMode, bool debug);
 
     void ForceAdmobLoad();
 
 private:
-    void InitializeUNITY();
-    void InitializeADMOD();
-    void unityAdsListener(const engine::AdEvent& event);
-    void admobAdsListener(const engine::AdEvent& event);
-    void loadBanner();
-
-    bool showOnDevice(AdKind kind, std::string_view position);
-    bool showPlacement(std::string_view placement);
-    bool showFake(AdKind kind, std::string_view position);
-    bool showFakeRewardedVideo();
-
-    engine::Runtime& runtime_;
-    engine::Scope scope_{runtime_};
-    InterstitialCadence& cadence_;
-    Analytics* analytics_ = nullptr;
-    AdIds ids_;
-    bool testMode_;
-    bool debugBanner_;
-    bool admobInitialized_ = false;
-    bool rewardedVideoStarted_ = false;
-    bool rewardedVideoPlayed_ = false;
+    void printFramed(std::string_view line) const;
 };
 
 }  // namespace online

@@ -53,7 +53,8 @@ void GamePlay::addControls(engine::Group& layer) {
 }
 
 void GamePlay::addScorePanel(engine::Group& layer) {
-    layer.addRect({220, 200}, {.x = 520, .y = 210, .alpha = kAlphaViewInterface}, engine::kBlack);
+    addBacking(layer, {220, 200}, {.x = 520, .y = 210});
+    for (const double y : {125, 295}) layer.addRoundedRect({150, 32}, 16, {.x = 520, .y = y}, kInstrumentFace);
     display.hiTimerText = layer.addText("", lettering(30, {1, 1, 0}), {.x = 520, .y = 125});
     display.timerText = layer.addText("", lettering(30), {.x = 520, .y = 295});
 }

@@ -166,6 +166,7 @@ void RaceScene::finish(bool win) {
 
 void RaceScene::leaving() {
     if (!race_) return;
+    dismantle();
     game.audioManager.StopAll();
     data.heart[venue_.circuit] = data.collet.heart;
     game.SaveGameData();

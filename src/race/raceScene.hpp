@@ -37,6 +37,8 @@ protected:
     virtual void afterCars() {}
     /// The lap's time is in the record, and the finish screen is next.
     virtual void won() {}
+    /// The scene is going: for what `build` made outside the view.
+    virtual void dismantle() {}
     virtual std::string timeText(core::Ticks time) const { return core::raceTimeText(time); }
 
     // For `build`. Each makes its part of `display` on top of the layer.

@@ -66,16 +66,21 @@ private:
 
     // A malformed message shows on the console of whoever hears it, and by then all before it have been heard.
     void awaitDelivery(const std::string& channel) {
-        for (Peer& peer : peers_) finishRequests(peer);  // Whoever is subscribing must be in time for the marker.
+        // Only those are waited for who have subscribed before the marker leaves: a later one would never hear it.
+        std::vector<Peer*> listeners;
+        for (Peer& peer : peers_) {
+            peer.app.platform().network().settle(kPatience);
+            if (peer.player.ChannelExist(channel)) listeners.push_back(&peer);
+        }
         const std::string marker = fmt::format("marker {}.", ++markers_);
         peers_.front().player.Publish(channel, message("SyncUsers", marker, channel, 0));
         finishPublishing();
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        for (Peer& peer : peers_) {
-            while (peer.player.ChannelExist(channel) && !Value(peer.app.console(), hasLineWith(marker))) {
+        for (Peer* peer : listeners) {
+            while (peer->player.ChannelExist(channel) && !Value(peer->app.console(), hasLineWith(marker))) {
                 ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "nothing came on " << channel;
                 std::this_thread::sleep_for(1ms);
-                peer.app.platform().network().deliver();
+                peer->app.platform().network().deliver();
             }
         }
     }

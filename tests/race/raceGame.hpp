@@ -9,7 +9,7 @@ namespace race {
 /// race left it.
 class RaceGame : public support::TestGame {
 public:
-    RaceGame() : TestGame({.scene = "gamePlay"}) {
+    explicit RaceGame(const char* race = "gamePlay") : TestGame({.scene = race}) {
         for (const char* name : {"gameFinish", "gameSelectMap", "gameSetup"}) game().addScene<Blank>(name);
     }
 

@@ -2,9 +2,9 @@
 
 namespace host {
 
-void AdStandIn::connect(engine::AdListener listener) {
+void AdStandIn::connect(std::string_view network, engine::AdListener listener) {
     listener_ = std::move(listener);
-    send({.phase = "init"});
+    send({.phase = "init", .provider = std::string(network)});
 }
 
 bool AdStandIn::display(std::string_view network, std::string_view type, bool ready) {
@@ -23,7 +23,7 @@ void AdStandIn::sendFailure(std::string_view type) {
 
 void AdMobStandIn::init(engine::AdListener listener, bool testMode, double videoAdVolume) {
     record("init {} {}", testMode, videoAdVolume);
-    connect(std::move(listener));
+    connect("adMob", std::move(listener));
 }
 
 void AdMobStandIn::load(std::string_view kind, const engine::BannerSettings& settings) {
@@ -54,7 +54,7 @@ void AdMobStandIn::hide() {
 
 void UnityAdsStandIn::init(engine::AdListener listener, std::string_view gameId, bool testMode) {
     record("init {} {}", gameId, testMode);
-    connect(std::move(listener));
+    connect("unityAds", std::move(listener));
 }
 
 void UnityAdsStandIn::show(std::string_view placement) {

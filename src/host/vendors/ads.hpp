@@ -19,7 +19,7 @@ public:
     void send(engine::AdEvent event) { answer(listener_, std::move(event)); }
 
 protected:
-    void connect(engine::AdListener listener);
+    void connect(std::string_view network, engine::AdListener listener);
     bool canServe() const { return listener_ && stocked && online(); }
     /// Answers "displayed" when `ready`, and otherwise "failed"; gives `ready` back.
     bool display(std::string_view network, std::string_view type, bool ready);

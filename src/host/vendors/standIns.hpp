@@ -3,6 +3,7 @@
 #include "host/vendors/ads.hpp"
 #include "host/vendors/analytics.hpp"
 #include "host/vendors/notifications.hpp"
+#include "host/vendors/retired.hpp"
 #include "host/vendors/social.hpp"
 
 namespace host {
@@ -29,6 +30,9 @@ public:
     UnityAdsStandIn unityAds{context_};
     WebAnalyticsStandIn webAnalytics{context_};
     TrackingStandIn tracking{context_};
+    AppodealStandIn appodeal{context_};
+    FirebaseStandIn firebase{context_};
+    FlurryStandIn flurry{context_};
 
     engine::Vendors vendors{
         .signIn = signIn,
@@ -40,6 +44,9 @@ public:
         .unityAds = unityAds,
         .webAnalytics = webAnalytics,
         .tracking = tracking,
+        .appodeal = appodeal,
+        .firebase = firebase,
+        .flurry = flurry,
     };
 };
 

@@ -17,7 +17,21 @@ double revRange(int gears) {
     return gears == 5 ? 6 : 8;
 }
 
+constexpr double kAlphaViewInterface = 0.2;
+constexpr double kBackingRadius = 18;
+constexpr double kFaceRadius = 66;
+
+void addFace(engine::Group& layer, engine::Vec2 pivot) {
+    const auto face = layer.addCircle(kFaceRadius, {.x = pivot.x, .y = pivot.y}, kInstrumentFace);
+    face->stroke = {1.5, engine::kWhite.withAlpha(0.5)};
+}
+
 }  // namespace
+
+void addBacking(engine::Group& layer, engine::Size size, engine::Placement placement) {
+    placement.alpha = kAlphaViewInterface;
+    layer.addRoundedRect(size, kBackingRadius, placement, engine::kBlack);
+}
 
 Instruments::Instruments(engine::Runtime& runtime, const Gearbox& gearbox, const std::string& font) : Group(runtime) {
     addRevCounter(gearbox.gears, font);
@@ -25,7 +39,8 @@ Instruments::Instruments(engine::Runtime& runtime, const Gearbox& gearbox, const
 }
 
 void Instruments::addRevCounter(int gears, const std::string& font) {
-    addRect({160, 110}, {.x = 90, .y = 760, .anchorY = 0.7, .alpha = kAlphaViewInterface}, engine::kBlack);
+    addBacking(*this, {160, 110}, {.x = 90, .y = 760, .anchorY = 0.7});
+    addFace(*this, {90, 768});
     addText("X 1000", {.font = font, .size = kCaptionSize}, {.x = 86.7, .y = 741.3});
     const DialScale scale{.startAngle = 170,
                           .span = kRevSpan,
@@ -37,7 +52,8 @@ void Instruments::addRevCounter(int gears, const std::string& font) {
 }
 
 void Instruments::addSpeedometer(double km, const std::string& font) {
-    addRect({180, 160}, {.x = 85, .y = 550, .alpha = kAlphaViewInterface}, engine::kBlack);
+    addBacking(*this, {180, 160}, {.x = 85, .y = 550});
+    addFace(*this, {85, 558});
     gearText_ = addText("0", {.font = font, .size = 24}, {.x = 85, .y = 529});
     addText("Km/h", {.font = font, .size = kCaptionSize}, {.x = 85, .y = 590});
     const DialScale scale{.startAngle = 135, .span = kSpeedSpan, .label = [km](int slot) {
@@ -58,7 +74,7 @@ void Instruments::showRevs(const Gearbox& gearbox) {
 
 FuelDial::FuelDial(engine::Runtime& runtime) : Group(runtime) {
     visible = false;
-    addRect({160, 120}, {.x = 550, .y = 740, .alpha = kAlphaViewInterface}, engine::kBlack);
+    addBacking(*this, {160, 120}, {.x = 550, .y = 740});
     addImage("data/graphic/gui/panelFuel.png", {.x = 550, .y = 730, .scale = 0.8});
     pointer_ = addImage("data/graphic/gui/pointerFuel.png",
                         {.x = 550, .y = 775, .anchorX = 0.837, .anchorY = 0.716, .scale = 0.8});

@@ -5,8 +5,11 @@
 
 namespace race {
 
-/// The shade behind every instrument.
-inline constexpr double kAlphaViewInterface = 0.2;
+/// A darker ground for white marks, which a backing alone would lose against snow or a passing prop.
+inline constexpr engine::Color kInstrumentFace = engine::Color::hex(0x101A36, 0.7);
+
+/// The shade behind an instrument.
+void addBacking(engine::Group& layer, engine::Size size, engine::Placement placement);
 
 /// The rev counter, and the speedometer with its gear readout.
 class Instruments : public engine::Group {

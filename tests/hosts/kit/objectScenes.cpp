@@ -87,8 +87,8 @@ private:
         energy_.GenerateBars();
         for (int lane = 0; lane < 3; ++lane) addVehicle(lane);
 
-        button("bt_red", "HIT", {184, 840}, [this] { energy_.Hit(3); });
-        button("bt_blue", "CHARGE", {456, 840}, [this] { energy_.Charge(2); });
+        button("bt_red", "HIT", {184, 840}, [this] { energy_.Hit(3); }, {.size = {{256, 88}}});
+        button("bt_blue", "CHARGE", {456, 840}, [this] { energy_.Charge(2); }, {.size = {{256, 88}}});
         onFrame([=, this] {
             state->text(energy_.IsEmpty() ? "EMPTY" : fmt::format("LEVEL {}", energy_.level()));
             if (!energy_.IsEmpty()) drive();

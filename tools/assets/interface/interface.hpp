@@ -11,12 +11,13 @@ void makeIcons(const Output& output);
 void makeLanguageFlags(const Output& output);
 void makePanels(const Output& output);
 void makeRacingFlags(const Output& output);
+void makeRetiredPanel(const Output& output);
 void makeRewards(const Output& output);
 
 /// The pictures of the menus and the dashboard.
 inline void makeInterface(const Output& output) {
     for (const auto make : {makeBranding, makeButtons, makeDashboard, makeIcons, makeLanguageFlags, makePanels,
-                            makeRacingFlags, makeRewards}) {
+                            makeRacingFlags, makeRetiredPanel, makeRewards}) {
         make(output);
     }
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kRoadWidth = 288;
 constexpr int kStripHeight = 10;
+constexpr int kRetiredStripHeight = 16;
 constexpr double kEdge = kRoadWidth / 2.0;
 constexpr double kLaneWidth = 90;
 constexpr Colour kAsphalt = hex(0x3A3F4A);
@@ -38,10 +39,10 @@ constexpr std::array<Strip, 8> kStrips = {{
 }};
 
 /// About x = 0, from y = 0.
-void drawStrip(Canvas& canvas, const Strip& strip, bool light) {
+void drawStrip(Canvas& canvas, const Strip& strip, bool light, double height) {
     // Soft sides hide the steps between strips.
     const auto band = [&](double middle, double width, double feather, Colour colour) {
-        const Box box{middle - width / 2, 0, width, kStripHeight};
+        const Box box{middle - width / 2, 0, width, height};
         const double share = feather / width;
         const Colour clear = colour.alpha(0);
         canvas.fill(
@@ -64,11 +65,19 @@ void roadSheet(Canvas& canvas) {
     constexpr double kOverlap = 2;
     for (std::size_t frame = 0; frame < kStrips.size(); ++frame) {
         canvas.placed({{kEdge, static_cast<double>(frame * kStripHeight)}}, [&] {
-            drawStrip(canvas, kStrips[frame], frame % 2 == 0);
+            drawStrip(canvas, kStrips[frame], frame % 2 == 0, kStripHeight);
             canvas.erasing([&] {
                 canvas.fill(rect({-kEdge, 0, kRoadWidth, kOverlap}), vertical(0, kOverlap, kBlack, kBlack.alpha(0)));
             });
         });
+    }
+}
+
+/// Its strips lie four deep, so they need no fading edge.
+void retiredRoadSheet(Canvas& canvas) {
+    for (std::size_t frame = 0; frame < kStrips.size(); ++frame) {
+        canvas.placed({{kEdge, static_cast<double>(frame * kRetiredStripHeight)}},
+                      [&] { drawStrip(canvas, kStrips[frame], frame % 2 == 0, kRetiredStripHeight); });
     }
 }
 
@@ -165,6 +174,7 @@ void makeRoad(const Output& output) {
     writePictures(output, "graphic/road",
                   {
                       {"road_288x16x8f.png", {kRoadWidth, kStripHeight * kStrips.size()}, roadSheet},
+                      {"road.png", {kRoadWidth, kRetiredStripHeight * kStrips.size()}, retiredRoadSheet},
                       {"quadriculado.png", {kRoadWidth, 32}, finishLine},
                       {"fuel.png", {40, 46}, fuelCan},
                       {"oil.png", {64, 48}, oilSlick},

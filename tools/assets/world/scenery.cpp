@@ -65,6 +65,27 @@ void writeProps(const Output& output, const Place& place) {
     }
 }
 
+/// `circuit` counts from 0.
+std::vector<Phase> weatherOf(std::size_t circuit) {
+    return circuit < kClearCircuits ? std::vector{kDay} : kWeathers[(circuit - kClearCircuits) % kWeathers.size()];
+}
+
+/// The retired race has headlights and fog, but no time of day.
+nlohmann::ordered_json climateOf(std::size_t circuit) {
+    nlohmann::ordered_json phases;
+    for (const Phase& phase : weatherOf(circuit)) phases.push_back({{"luz", phase.headlights}, {"neblina", phase.fog}});
+    return phases;
+}
+
+/// A list with each circuit's entry on a line of its own.
+std::string circuitTable(const std::function<nlohmann::ordered_json(std::size_t circuit)>& entryOf) {
+    std::string table = "[";
+    for (std::size_t circuit = 0; circuit < kCircuits; ++circuit) {
+        table += (circuit == 0 ? "\n" : ",\n") + entryOf(circuit).dump();
+    }
+    return table + "\n]\n";
+}
+
 /// `circuit` counts from 0. Circuits take the places in turn.
 nlohmann::ordered_json sceneryOf(std::size_t circuit, const std::vector<Place>& places) {
     const Place& place = places[circuit % places.size()];
@@ -79,8 +100,7 @@ nlohmann::ordered_json sceneryOf(std::size_t circuit, const std::vector<Place>& 
         const bool leftOut = visit > 0 && i == visit % place.props.size();
         if (!leftOut) entry["img"].push_back(fileName(place, place.props[i]));
     }
-    for (const Phase& phase :
-         circuit < kClearCircuits ? std::vector{kDay} : kWeathers[(circuit - kClearCircuits) % kWeathers.size()]) {
+    for (const Phase& phase : weatherOf(circuit)) {
         entry["periodo"].push_back(phase.time);
         entry["luz"].push_back(phase.headlights);
         entry["neblina"].push_back(phase.fog);
@@ -94,11 +114,13 @@ void makeScenery(const Output& output) {
     const std::vector<Place> places = {meadow(), forest(), desert(), coast(), snow(), city(), canyon(), volcano()};
     for (const Place& place : places) writeProps(output, place);
 
-    std::string table = "[";
-    for (std::size_t circuit = 0; circuit < kCircuits; ++circuit) {
-        table += (circuit == 0 ? "\n" : ",\n") + sceneryOf(circuit, places).dump();
-    }
-    output.writeText("json/scenary.json", table + "\n]\n");
+    // The retired race fills a billboard that is to stay empty with this.
+    writePicture(
+        output, "graphic/road/scenary/2/transparente.png", {8, 8}, [](Canvas&) {}, Twin::none);
+
+    output.writeText("json/scenary.json",
+                     circuitTable([&](std::size_t circuit) { return sceneryOf(circuit, places); }));
+    output.writeText("json/clima.json", circuitTable(climateOf));
 }
 
 }  // namespace assets
