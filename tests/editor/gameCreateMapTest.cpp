@@ -4,6 +4,7 @@
 
 #include "core/trackFile.hpp"
 #include "editor/workshop.hpp"
+#include "pilot/pilot.hpp"
 #include "support/testGame.hpp"
 
 namespace editor {
@@ -80,10 +81,10 @@ TEST_F(CreateMapTest, ATracedCircuitIsSavedLoadedUnchangedAndRaced) {
     resources.replace(game().catalogue.circuits[1].trackFile(), text);
     Workshop race(resources);
     race.runtime().scenes.goTo("gamePlay");
-    race.key("up", KeyPhase::down);
+    ASSERT_TRUE(pilot::Pilot(race).driveToEnd());
+    EXPECT_TRUE(race.game.data.finish.win);
     // No shipped circuit can be lapped in this time.
-    ASSERT_TRUE(race.stepUntil([&] { return race.game.data.score > 0; }, 35'000ms));
-    EXPECT_TRUE(race.stepUntil([&] { return race.game.data.finish.win; }, 20'000ms));
+    EXPECT_LT(race.game.data.score, engine::framesFor(35'000ms));
 }
 
 TEST_F(CreateMapTest, AutoRepeatsOneHeldKeyUntilAnyKeyIsLetGo) {
