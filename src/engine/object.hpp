@@ -32,6 +32,11 @@ struct Placement {
 
 inline constexpr Placement kAtCentre{.x = kCentre.x, .y = kCentre.y};
 
+/// Puts an object's top left corner on the point.
+constexpr Placement cornerAt(Vec2 corner, double alpha = 1) {
+    return {.x = corner.x, .y = corner.y, .anchorX = 0, .anchorY = 0, .alpha = alpha};
+}
+
 /// Anything on the display. Objects are made by the group that is to hold them, and are changed by plain assignment.
 ///
 /// An object's own coordinates have their origin at its centre, whatever its anchor; groups, lines and emitters
