@@ -24,7 +24,7 @@ void setKeys(support::TestGame& app) {
 // A frame without drawing. Only the readout may allocate, when its text is the longest yet.
 void prototypeFrame(benchmark::State& state, const char* scene) {
     support::TestGame app({.scene = "hostBlank"});
-    app.wait(5000ms);  // Start-up talks to the score service, which is no part of the scene.
+    app.wait(10'000ms);  // Start-up has late steps of its own, which are no part of the scene.
     app.goTo(scene);
     app.step();
     std::size_t allocated = 0;
