@@ -1,8 +1,11 @@
 #include "bench/windowedGame.hpp"
 
+#include "app/scenes.hpp"
+
 namespace bench {
 
-WindowedGame::WindowedGame() : app_({.documents = documents_.path(), .seed = 1}, app::App::Mode::windowed) {
+WindowedGame::WindowedGame()
+    : app_({.documents = documents_.path(), .seed = 1}, app::gameScenes(), app::App::Mode::windowed) {
     app_.platform().openSoundCard();
     app_.launch();
 }
