@@ -12,7 +12,8 @@ namespace {
 
 using Counts = std::map<std::string, std::size_t>;
 
-constexpr std::size_t kLongestStay = 200;  // Events between two jumps to a scene.
+constexpr std::size_t kLongestStay = 200;  // Events spent in and around one scene.
+constexpr std::size_t kUsualOuting = 15;   // Events before the monkey is put back in the scene that it left.
 
 std::size_t objectsIn(const engine::Object& object) {
     std::size_t count = 1;
@@ -31,7 +32,7 @@ Counts levelsAtRest(drive::Driver& game) {
     game.goTo("gameSplash");
     game.goTo("hostBlank");
     // Not the driver's step, which stands still once the app has asked to exit.
-    for (auto left = engine::framesFor(30'000ms); left > 0; --left) runtime.step();
+    for (auto left = engine::framesFor(10'000ms); left > 0; --left) runtime.step();
 
     const engine::Input& input = runtime.input;
     return {{"objects", objectsIn(runtime.stage()) + objectsIn(runtime.overlay())},
@@ -58,20 +59,31 @@ public:
     int run() {
         before_ = levelsAtRest(game_);
         int events = 0;
-        for (auto left = game_.runtime().scenes.names(); !left.empty();) {
+        for (auto left = game_.runtime().scenes.names(); !left.empty() && !testing::Test::HasFailure();) {
             const auto next = left.begin() + random_.below(left.size());
-            eventsIn_.try_emplace(*next);
-            game_.goTo(*next, someCircuit());
+            events += stayAround(*next);
+            // After each scene, because some screens cancel every timer or transition, and would hide a leak.
+            EXPECT_EQ(levelsAtRest(game_), before_) << "after " << *next;
             left.erase(next);
-            for (auto stay = 1 + random_.below(kLongestStay); stay > 0; --stay, ++events) sendEvent();
-            game_.console();
-            EXPECT_THAT(game_.events("missing"), testing::IsEmpty());
         }
-        EXPECT_EQ(levelsAtRest(game_), before_);
         return events;
     }
 
 private:
+    int stayAround(const std::string& scene) {
+        eventsIn_.try_emplace(scene);
+        game_.goTo(scene, someCircuit());
+        const int events = 1 + random_.below(kLongestStay);
+        for (int event = 0; event < events; ++event) {
+            sendEvent();
+            // Or a screen that nearly any tap leaves would hardly be tried.
+            if (game_.scene() != scene && random_.below(kUsualOuting) == 0) game_.goTo(scene);
+        }
+        game_.console();
+        EXPECT_THAT(game_.events("missing"), testing::IsEmpty());
+        return events;
+    }
+
     std::optional<int> someCircuit() {
         if (random_.below(2) == 0) return std::nullopt;
         return 1 + random_.below(core::kMaxCircuits);
