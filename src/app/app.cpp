@@ -28,6 +28,7 @@ game::Settings loadSettings(const Options& options) {
 
 host::DesktopConfig desktopConfig(const Options& options, const game::Settings& settings, App::Mode mode) {
     return {.profile = options.profile,
+            .resources = options.resources.value_or(host::resourceFolder()),
             .documents = options.documents ? *options.documents : host::defaultDocumentsFolder(options.profile),
             .appVersion = settings.appVersion,
             .headless = mode == App::Mode::headless,

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> scene;
     bool notification = false;
     std::optional<std::uint64_t> seed;
+    /// Not on the command line: a test's own folder that holds data/.
+    std::optional<std::filesystem::path> resources;
 };
 
 struct Program {

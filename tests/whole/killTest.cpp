@@ -1,0 +1,138 @@
+#include <csignal>
+#include <future>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include "core/gameData.hpp"
+#include "support/tempFolder.hpp"
+#include "whole/fixtures.hpp"
+
+namespace whole {
+namespace {
+
+using Json = nlohmann::json;
+using Wall = std::chrono::steady_clock;
+
+/// The real program on the setup screen, where each tap on a pad size is saved at once.
+class GameProcess {
+public:
+    explicit GameProcess(const support::TempFolder& documents) {
+        std::array<int, 2> ends{};
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
+            throw std::runtime_error("no socket");
+        line_ = ::fdopen(ends[0], "r");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO})
+            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+        // A killed game cannot clear its temporary folder away, so it gets one that goes with the test's.
+        const std::string temporary = "TMPDIR=" + documents.path().string();
+        const char* words[] = {"env",         temporary.c_str(),        DRIVE_PROGRAM, "--scene", "gameSetup",
+                               "--documents", documents.path().c_str(), nullptr};
+        const int error = posix_spawnp(&process_, words[0], &actions, nullptr, const_cast<char**>(words), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        if (error != 0) throw std::runtime_error("cannot start " DRIVE_PROGRAM);
+    }
+
+    ~GameProcess() {
+        kill();
+        int status = 0;
+        ::waitpid(process_, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+        std::fclose(line_);
+    }
+
+    void kill() const { ::kill(process_, SIGKILL); }
+
+    /// Nothing once the game is gone.
+    std::optional<Json> ask(const Json& request) const {
+        const std::string text = request.dump() + '\n';
+        ::send(::fileno(line_), text.data(), text.size(), MSG_NOSIGNAL);
+        std::string answer;
+        for (int c = std::fgetc(line_); c != '\n'; c = std::fgetc(line_)) {
+            if (c == EOF) return std::nullopt;
+            answer += static_cast<char>(c);
+        }
+        return Json::parse(answer);
+    }
+
+    Json record() const { return ask({{"do", "record"}}).value().at("record"); }
+
+private:
+    pid_t process_ = 0;
+    std::FILE* line_ = nullptr;
+};
+
+/// For each pad size, the request that lifts a finger on its button.
+std::map<int, Json> padSizeTaps(const GameProcess& game) {
+    game.ask({{"do", "step"}});
+    const Json objects = game.ask({{"do", "tree"}}).value().at("objects");
+    std::map<int, Json> taps;
+    for (int size = 1; size <= core::kMaxControl; ++size) {
+        for (const Json& object : objects) {
+            if (object.value("text", "") != std::to_string(size)) continue;
+            taps[size] = {{"do", "touch"}, {"phase", "ended"}, {"x", object["x"]}, {"y", object["y"]}};
+        }
+    }
+    return taps;
+}
+
+int sizeAfter(int size) {
+    return size % core::kMaxControl + 1;
+}
+
+/// Goes round the pad sizes until the game is gone, and gives the last one that it confirmed.
+int resizeUntilKilled(const GameProcess& game, const std::map<int, Json>& taps, int size) {
+    while (game.ask(taps.at(sizeAfter(size)))) size = sizeAfter(size);
+    return size;
+}
+
+Json careerIn(Json record) {
+    record.erase("control");
+    record.erase("countRating");  // It counts the launches.
+    return record;
+}
+
+TEST(KilledGame, LosesNothingThatItConfirmed) {
+    constexpr std::chrono::microseconds kLongestLife = 20ms;
+    support::Mutator random(firstSeed());
+    const auto sleepUpTo = [&](Wall::duration most) { std::this_thread::sleep_for(most * random.below(1000) / 1000); };
+    const support::TempFolder documents;
+    documents.write("GameData.json", kVeteran);
+
+    const auto launched = Wall::now();
+    std::optional<GameProcess> game(documents);
+    game->record();
+    const auto startUpTime = Wall::now() - launched;
+    // The second start is the first to find all that the game adds to a save.
+    game->ask({{"do", "step"}});
+    Json record = game.emplace(documents).record();
+    const Json career = careerIn(record);
+
+    for (int round = 0; round < support::rounds("VELGRIN_KILLS", 4); ++round) {
+        const auto taps = padSizeTaps(*game);
+        const int first = sizeAfter(record["control"]);
+        ASSERT_TRUE(game->ask(taps.at(first)));
+        auto resizing = std::async(std::launch::async, [&] { return resizeUntilKilled(*game, taps, first); });
+        sleepUpTo(kLongestLife);
+        game->kill();
+        const int confirmed = resizing.get();
+
+        if (round % 4 == 0) {  // And once more during start-up, which saves too.
+            game.emplace(documents);
+            sleepUpTo(startUpTime);
+        }
+        record = game.emplace(documents).record();
+        // The one save under way may have landed without its answer.
+        ASSERT_THAT(record["control"].get<int>(), testing::AnyOf(confirmed, sizeAfter(confirmed))) << "round " << round;
+        ASSERT_EQ(Json::diff(career, careerIn(record)), Json::array()) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace whole
