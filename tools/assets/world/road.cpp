@@ -180,7 +180,7 @@ void makeRoad(const Output& output) {
                       {"oil.png", {64, 48}, oilSlick},
                       {"water.png", {64, 48}, puddle},
                       // Nothing in these two is sharp enough to gain from a twin.
-                      {"clima/light.png", {1280, 1040}, night, Twin::none},
+                      {"clima/light.png", {1000, 960}, night, Twin::none},
                       {"clima/fog.png", {640, 960}, fog, Twin::none},
                   });
 }
