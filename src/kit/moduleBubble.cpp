@@ -7,6 +7,9 @@ namespace kit {
 namespace {
 
 constexpr double kStartY = 850;
+constexpr int kLeftmost = 10;
+constexpr int kRightmost = 700;  // Beyond the screen's edge, for the drift to bring in.
+constexpr int kTopSpeed = 3;
 constexpr double kGoneY = -18;
 constexpr double kCurrent = 0.6;  // Points per frame.
 
@@ -19,9 +22,8 @@ Bubble::Bubble(engine::Group& group)
 void Bubble::Randomize() {
     engine::Random& random = bubble_->runtime().random;
     bubble_->y = kStartY;
-    // Some start beyond the right edge, for the drift to bring in.
-    bubble_->x = random.between(10, 700);
-    speed_ = random.between(1, 3);
+    bubble_->x = random.between(kLeftmost, kRightmost);
+    speed_ = random.between(1, kTopSpeed);
 }
 
 void Bubble::Update() {

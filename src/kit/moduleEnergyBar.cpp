@@ -18,7 +18,7 @@ EnergyBar::EnergyBar(engine::Vec2 corner, engine::Group& group, engine::Size seg
       segment_(segment),
       maxEnergy_(std::max(maxEnergy, 0)),
       actualEnergy_(actualEnergy),
-      level_(maxEnergy_) {}
+      hitControll_(maxEnergy_) {}
 
 void EnergyBar::SetColor(double red, double green, double blue) {
     color_ = core::SetColor(red, green, blue);
@@ -26,41 +26,41 @@ void EnergyBar::SetColor(double red, double green, double blue) {
 
 void EnergyBar::GenerateBars() {
     layer_->removeChildren();
-    lights_.clear();
+    fgBarTable_.clear();
     layer_->toFront();
     layer_->moveTo(corner_);
     for (int i = 0; i < maxEnergy_; ++i) {
         const double x = i * (segment_.width + kGap);
         layer_->addRect(segment_, cornerAt({x, 0}), engine::kBlack);
-        lights_.push_back(layer_->addRect({segment_.width - 2 * kFrame, segment_.height - 2 * kFrame},
-                                          cornerAt({x + kFrame, kFrame}), color_));
+        fgBarTable_.push_back(layer_->addRect({segment_.width - 2 * kFrame, segment_.height - 2 * kFrame},
+                                              cornerAt({x + kFrame, kFrame}), color_));
     }
     Reset();
 }
 
 void EnergyBar::Hit(int segments) {
-    setLevel(level_ - std::clamp(segments, 0, level_));
+    setLevel(hitControll_ - std::clamp(segments, 0, hitControll_));
 }
 
 void EnergyBar::Charge(int segments) {
     engine::Console& console = layer_->runtime().console;
     for (int i = 0; i < segments && layer_; ++i) {
-        setLevel(std::min(level_ + 1, maxEnergy_));
+        setLevel(std::min(hitControll_ + 1, maxEnergy_));
         console.printLine(kRule);
-        console.print("{}", level_);
+        console.print("{}", hitControll_);
         console.printLine(kRule);
     }
 }
 
 void EnergyBar::Destroy() {
     layer_.remove();
-    lights_.clear();
-    level_ = maxEnergy_ = actualEnergy_ = 0;
+    fgBarTable_.clear();
+    hitControll_ = maxEnergy_ = actualEnergy_ = 0;
 }
 
 void EnergyBar::setLevel(int level) {
-    level_ = level;
-    for (int i = 0; i < std::ssize(lights_); ++i) lights_[i]->visible = i < level;
+    hitControll_ = level;
+    for (int i = 0; i < std::ssize(fgBarTable_); ++i) fgBarTable_[i]->visible = i < level;
 }
 
 }  // namespace kit

@@ -21,8 +21,8 @@ public:
     /// Reports the level on the console after each segment.
     void Charge(int segments);
     void Reset() { setLevel(maxEnergy_); }
-    bool IsEmpty() const { return level_ == 0; }
-    int level() const { return level_; }
+    bool IsEmpty() const { return hitControll_ == 0; }
+    int level() const { return hitControll_; }
     int actualEnergy() const { return actualEnergy_; }
 
     void Destroy();
@@ -35,9 +35,9 @@ private:
     engine::Size segment_;
     int maxEnergy_;
     int actualEnergy_;
-    int level_;
+    int hitControll_;  // How many segments are lit.
     engine::Color color_ = engine::kBlack;
-    std::vector<engine::Handle<engine::Rect>> lights_;
+    std::vector<engine::Handle<engine::Rect>> fgBarTable_;
 };
 
 }  // namespace kit

@@ -38,12 +38,12 @@ bool withinReach(double finger, double target) {
 void Bar::Create(Vec2 corner, engine::Size size, Mode mode) {
     mode_ = mode;
     plot_ = {size.width * kPlotShare, size.height * kPlotShare};
-    origin_ = corner + Vec2{size.width * kLabelShare, size.height * (1 - kLabelShare)};
+    cartesiano_ = corner + Vec2{size.width * kLabelShare, size.height * (1 - kLabelShare)};
     labelFont_.size = size.width * kLabelSizeShare;
 
     layer_->toFront();
-    layer_->addLine(origin_, origin_ + Vec2{plot_.width, 0}, kLine);
-    layer_->addLine(origin_, origin_ - Vec2{0, plot_.height * kAxisOvershoot}, kLine);
+    layer_->addLine(cartesiano_, cartesiano_ + Vec2{plot_.width, 0}, kLine);
+    layer_->addLine(cartesiano_, cartesiano_ - Vec2{0, plot_.height * kAxisOvershoot}, kLine);
 }
 
 void Bar::Properties(double maximum, int count) {
@@ -52,23 +52,24 @@ void Bar::Properties(double maximum, int count) {
     pointsPerUnit_ = plot_.height / maximum;
 
     for (int step = 0; step <= kGridSteps; ++step) {
-        const double y = origin_.y - plot_.height * step / kGridSteps;
+        const double y = cartesiano_.y - plot_.height * step / kGridSteps;
         layer_->addText(fmt::format("{:.0f}", std::round(maximum * step / kGridSteps)), labelFont_,
-                        {.x = origin_.x - kValueLabelGap, .y = y, .anchorX = 1});
-        layer_->addRect({plot_.width, kGridThickness}, {.x = origin_.x, .y = y, .anchorX = 0, .alpha = kGridAlpha});
+                        {.x = cartesiano_.x - kValueLabelGap, .y = y, .anchorX = 1});
+        layer_->addRect({plot_.width, kGridThickness}, {.x = cartesiano_.x, .y = y, .anchorX = 0, .alpha = kGridAlpha});
     }
 }
 
 void Bar::Add(double value, std::string_view label, double rotation) {
-    const double x = origin_.x + (static_cast<double>(items_.size()) + 0.5) * columnWidth_;
-    layer_->addText(label, labelFont_, {.x = x, .y = origin_.y + kItemLabelDrop, .anchorX = 0, .rotation = rotation});
-    layer_->addRect({kGridThickness, plot_.height}, {.x = x, .y = origin_.y, .anchorY = 1, .alpha = kGridAlpha});
+    const double x = cartesiano_.x + (static_cast<double>(items_.size()) + 0.5) * columnWidth_;
+    layer_->addText(label, labelFont_,
+                    {.x = x, .y = cartesiano_.y + kItemLabelDrop, .anchorX = 0, .rotation = rotation});
+    layer_->addRect({kGridThickness, plot_.height}, {.x = x, .y = cartesiano_.y, .anchorY = 1, .alpha = kGridAlpha});
 
     Item& item = items_.emplace_back(Item{.value = value, .x = x});
     if (mode_ == Mode::bar) {
-        item.shape = layer_->addRect({}, {.x = x, .y = origin_.y, .anchorY = 1});
+        item.shape = layer_->addRect({}, {.x = x, .y = cartesiano_.y, .anchorY = 1});
     } else {
-        item.shape = layer_->addCircle(std::floor(kDotShare * labelFont_.size), {.x = x, .y = origin_.y});
+        item.shape = layer_->addCircle(std::floor(kDotShare * labelFont_.size), {.x = x, .y = cartesiano_.y});
     }
 }
 
@@ -90,11 +91,11 @@ void Bar::showBar(Item& item) {
     if (item.value <= 0) return;
     item.valueText =
         layer_->addText(fmt::format("{}", item.value), {.size = kBarTextShare * size.width, .color = engine::kBlack},
-                        {.x = item.x, .y = origin_.y - size.height / 2, .rotation = 90});
+                        {.x = item.x, .y = cartesiano_.y - size.height / 2, .rotation = 90});
 }
 
 void Bar::showDot(Item& item) {
-    item.shape->y = origin_.y - item.value * pointsPerUnit_;
+    item.shape->y = cartesiano_.y - item.value * pointsPerUnit_;
     if (item.value <= 0) return;
     item.valueText = layer_->addText(fmt::format("{}", item.value), {.size = kDotTextShare * columnWidth_},
                                      {.x = item.x, .y = item.shape->y - kDotTextRise, .visible = false});

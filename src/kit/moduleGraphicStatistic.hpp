@@ -43,7 +43,7 @@ private:
     Layer layer_;
     Mode mode_ = Mode::bar;
     engine::TextStyle labelFont_;
-    engine::Vec2 origin_;
+    engine::Vec2 cartesiano_;  // Where the axes meet.
     engine::Size plot_;
     double columnWidth_ = 0;
     double pointsPerUnit_ = 0;

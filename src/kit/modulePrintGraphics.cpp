@@ -27,7 +27,7 @@ void fitInto(Text& text, double height) {
 }  // namespace
 
 PrintGraphics::PrintGraphics(std::string fontPath, double fontSize)
-    : font_{.font = std::move(fontPath), .size = fontSize}, defaultSize_(fontSize) {}
+    : font_{.font = std::move(fontPath), .size = fontSize}, fontDefaulSize_(fontSize) {}
 
 void PrintGraphics::SetFontColor(double red, double green, double blue) {
     color_ = core::SetColor(red, green, blue).withAlpha(color_.a);
@@ -57,7 +57,7 @@ PrintGraphics::Shadowed PrintGraphics::PrintMultilineShadow(std::string_view tex
 
 void PrintGraphics::Destroy() {
     font_ = {};
-    defaultSize_ = font_.size;
+    fontDefaulSize_ = font_.size;
     ResetFontProperties();
 }
 

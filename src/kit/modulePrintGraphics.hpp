@@ -17,7 +17,7 @@ public:
     PrintGraphics(std::string fontPath, double fontSize);
 
     void SetFontSizet(double size) { font_.size = size; }
-    void SetDefaultFontSize() { font_.size = defaultSize_; }
+    void SetDefaultFontSize() { font_.size = fontDefaulSize_; }
 
     // A colour (0 to 255) and an alpha are kept here for the caller to apply.
     void SetFontColor(double red, double green, double blue);
@@ -38,7 +38,7 @@ public:
 
 private:
     engine::TextStyle font_;
-    double defaultSize_;
+    double fontDefaulSize_;
     engine::Color color_;
 };
 

@@ -58,6 +58,7 @@ void ScreenManager::draw(const ScreenObject& object) {
     image->onTouch([this, &object](const engine::TouchEvent&) {
         screenSelected_ = object.linkTo;
         screenParameters_ = object.linkParams;
+        btId_ = object.id;
     });
 }
 

@@ -28,6 +28,8 @@ public:
     void Create(engine::Group& group);
     /// Hands over the link that was touched last, once.
     Redirect CanRedirect();
+    /// The linked object that was touched last, counted from 1.
+    std::optional<int> btId() const { return btId_; }
     /// Captions are fixed by the description: this changes nothing.
     void ChangeTextButton(std::string_view /*text*/) {}
     void Destroy();
@@ -39,6 +41,7 @@ private:
     std::optional<Layer> layer_;
     std::string screenSelected_;
     std::string screenParameters_;
+    std::optional<int> btId_;
 };
 
 }  // namespace kit

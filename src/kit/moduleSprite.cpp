@@ -13,6 +13,9 @@ using engine::Vec2;
 
 constexpr Millis kTick = 0ms;
 constexpr int kMarkers = 8;
+constexpr double kMarkerRadius = 2;
+constexpr double kMarkerPitch = 10;
+constexpr engine::Placement kMarkerColumn{.x = 100, .y = 100, .alpha = 0.8, .visible = false};
 constexpr double kDefaultSpeed = 3;
 constexpr double kStepsPerReach = 1.5;  // A point counts as reached within two thirds of a step.
 
@@ -46,10 +49,22 @@ void Sprite::requirePicture(const std::string& path) const {
 void Sprite::adopt(engine::Handle<engine::Shape> object) {
     destroy();
     spr_ = std::move(object);
+    startAfresh();
     measure();
-    for (int i = static_cast<int>(markers_.size()) + 1; i <= kMarkers; ++i) {
-        markers_.push_back(group_.addCircle(2, {.x = 100, .y = 100.0 + 10 * i, .alpha = 0.8, .visible = false}));
+    for (int i = static_cast<int>(view_.size()) + 1; i <= kMarkers; ++i) {
+        view_.emplace_back(group_.addCircle(kMarkerRadius, kMarkerColumn))->y += kMarkerPitch * i;
     }
+}
+
+// The last object took its timers with it, so a wait that it left unfinished would never end.
+void Sprite::startAfresh() {
+    id_ = 0;
+    box_ = {};
+    spin_ = setupAngle_ = 0;
+    pulse_ = blink_ = {};
+    pulseScale_ = 1;
+    atual_ = 0;
+    halted_ = facesTarget_ = false;
 }
 
 void Sprite::measure() {
@@ -73,7 +88,7 @@ void Sprite::setSequence(std::string_view name) {
 }
 
 void Sprite::debug() {
-    for (const auto& marker : markers_) {
+    for (const auto& marker : view_) {
         marker->visible = true;
         marker->toFront();
     }
@@ -138,9 +153,9 @@ void Sprite::setBlink() {
 }
 
 void Sprite::addPoint(Vec2 point, double speed, Millis pause) {
-    const bool mayPause = !points_.empty() && points_.back().speed > 0;
+    const bool mayPause = !point_.empty() && point_.back().speed > 0;
     if (speed <= 0) speed = mayPause ? 0 : kDefaultSpeed;
-    points_.push_back({point, speed, pause});
+    point_.push_back({point, speed, pause});
 }
 
 void Sprite::autoDirection(double offset) {
@@ -149,48 +164,48 @@ void Sprite::autoDirection(double offset) {
 }
 
 Vec2 Sprite::setDirection(Vec2 target, double speed) {
-    speed_ = speed;
+    raio_ = speed;
     return core::CalcDirection(target, spr_->position(), speed);
 }
 
 void Sprite::moveTo() {
-    if (points_.empty()) return;
-    points_.front().step = setDirection(points_.front().position, kDefaultSpeed);
+    if (point_.empty()) return;
+    point_.front().step = setDirection(point_.front().position, kDefaultSpeed);
     setupMoveTo();
 }
 
 void Sprite::setupMoveTo() {
     spr_->scope().every(kTick, [this] {
-        if (points_.empty()) return;
+        if (point_.empty()) return;
         if (!halted_) travel();
-        if (facesTarget_) rotation(core::CalcAngle(spr_->position(), points_[target_].position));
+        if (facesTarget_) rotation(core::CalcAngle(spr_->position(), point_[atual_].position));
     });
 }
 
 void Sprite::travel() {
-    spr_->moveTo(spr_->position() + points_[target_].step);
-    if (reached(points_[target_])) arrive();
+    spr_->moveTo(spr_->position() + point_[atual_].step);
+    if (reached(point_[atual_])) arrive();
 }
 
 bool Sprite::reached(const Waypoint& point) const {
     // A diagonal step is long enough to jump clean over the point, which must not send the sprite off for ever.
     const Vec2 left = point.position - spr_->position();
     const bool passed = left.x * point.step.x + left.y * point.step.y < 0;
-    return passed || core::CalcDistance(spr_->position(), point.position) <= speed_ / kStepsPerReach;
+    return passed || core::CalcDistance(spr_->position(), point.position) <= raio_ / kStepsPerReach;
 }
 
 void Sprite::arrive() {
-    const Waypoint& point = points_[target_];
+    const Waypoint& point = point_[atual_];
     if (point.speed > 0) return leaveAt(point.speed);
     halted_ = true;
-    spr_->scope().after(point.pause, [this] { leaveAt(points_[target_ - 1].speed); });
+    spr_->scope().after(point.pause, [this] { leaveAt(point_[atual_ - 1].speed); });
 }
 
 void Sprite::leaveAt(double speed) {
-    halted_ = !loop_ && target_ + 1 == points_.size();
+    halted_ = !loop_ && atual_ + 1 == point_.size();
     if (halted_) return;
-    target_ = (target_ + 1) % points_.size();
-    points_[target_].step = setDirection(points_[target_].position, speed);
+    atual_ = (atual_ + 1) % point_.size();
+    point_[atual_].step = setDirection(point_[atual_].position, speed);
 }
 
 }  // namespace kit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@ public:
     Sprite& operator=(const Sprite&) = delete;
 
     /// From a picture, or from a sheet of frames. Both throw std::runtime_error when the file cannot be read.
+    /// A second call replaces the object and forgets its settings; the path stays, to be followed from its start.
     void create(const std::string& path);
     void create(const std::string& path, engine::Size frame, int numFrames,
                 std::vector<engine::Sequence> sequences = {});
@@ -108,6 +108,7 @@ private:
 
     void requirePicture(const std::string& path) const;
     void adopt(engine::Handle<engine::Shape> object);
+    void startAfresh();
     void turnTo(double degrees) { spr_->rotation = degrees; }
     void measure();
     void travel();
@@ -117,7 +118,7 @@ private:
 
     engine::Group& group_;
     engine::Handle<engine::Shape> spr_;
-    std::vector<engine::Handle<engine::Circle>> markers_;
+    std::vector<engine::Handle<engine::Circle>> view_;  // The debug markers.
     int id_ = 0;
     double newScale_ = 1;
     core::CollisionBox box_;
@@ -127,9 +128,9 @@ private:
     double pulseScale_ = 1;
     Beat blink_;
 
-    std::vector<Waypoint> points_;
-    std::size_t target_ = 0;
-    double speed_ = 0;
+    std::vector<Waypoint> point_;
+    std::size_t atual_ = 0;  // The waypoint that it is making for.
+    double raio_ = 0;        // The current speed.
     bool loop_ = true;
     bool halted_ = false;  // At a pause point, or at the end of the path.
     bool facesTarget_ = false;

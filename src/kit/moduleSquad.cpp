@@ -8,6 +8,7 @@ namespace {
 constexpr std::uint64_t kSeed = 198765437;
 constexpr double kOffScreen = -100;
 constexpr int kSideMargin = 10;
+constexpr int kTopSpeed = 4;
 constexpr int kPoints = 100;
 constexpr double kLastLine = 900;
 
@@ -51,7 +52,7 @@ Squad::Squad(engine::Group& group, const std::string& imagePath, int count) : la
     for (int i = 0; i < count; ++i) {
         Member& member = members_.emplace_back(*layer_, imagePath);
         member.placeAbove();
-        member.SetSpeed(random.between(1, 4));
+        member.SetSpeed(random.between(1, kTopSpeed));
         member.SetPoints(kPoints);
     }
 }

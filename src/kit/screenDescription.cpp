@@ -18,8 +18,9 @@ constexpr double kLongestSlide = 3'600'000;
 /// One record of the file. Whatever it cannot answer is an error that says where to look.
 class Record {
 public:
-    Record(const Json& json, std::string_view file, std::size_t number) : json_(json), file_(file), number_(number) {}
+    Record(const Json& json, std::string_view file, int id) : json_(json), file_(file), id_(id) {}
 
+    int id() const { return id_; }
     bool has(std::string_view key) const { return !engine::member(json_, key).is_null(); }
     bool holds(std::string_view key, std::string_view word) const {
         return engine::memberAs<std::string>(json_, key) == word;
@@ -59,12 +60,12 @@ public:
 private:
     [[noreturn]] void refuse(std::string_view key, std::string_view wanted) const {
         const std::string problem = has(key) ? fmt::format("must be {}", wanted) : "is missing";
-        throw engine::DataError(file_, fmt::format("object {}: \"{}\" {}", number_, key, problem));
+        throw engine::DataError(file_, fmt::format("object {}: \"{}\" {}", id_, key, problem));
     }
 
     const Json& json_;
     std::string_view file_;
-    std::size_t number_;
+    int id_;
 };
 
 Edge edgeOf(const Record& record) {
@@ -77,7 +78,7 @@ Edge edgeOf(const Record& record) {
 }
 
 ScreenObject readObject(const Record& record) {
-    ScreenObject object;
+    ScreenObject object{.id = record.id()};
     object.imageName = record.text("imageName");
     object.position = {record.position("posX", engine::kCentre.x), record.position("posY", engine::kCentre.y)};
     object.text = record.text("text");
@@ -103,7 +104,8 @@ std::vector<ScreenObject> readScreenDescription(const engine::Files& files, cons
     if (!records.is_array()) throw engine::DataError(path, "\"objects\" is missing or is not a list");
 
     std::vector<ScreenObject> objects;
-    for (const Json& record : records) objects.push_back(readObject(Record(record, path, objects.size() + 1)));
+    int id = 0;
+    for (const Json& record : records) objects.push_back(readObject(Record(record, path, ++id)));
     return objects;
 }
 

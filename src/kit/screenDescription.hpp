@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@ enum class Edge { none, top, bottom, left, right };
 
 /// One object of a screen description: a picture, perhaps with a caption, a slide and a link.
 struct ScreenObject {
+    int id = 0;  ///< Its place in the file, from 1.
     std::string imageName;
     engine::Vec2 position;
     std::string text;  ///< Empty for no caption.

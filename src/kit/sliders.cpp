@@ -19,6 +19,9 @@ constexpr double kDotRadius = 0.2;  // Of the spacing.
 constexpr double kMarkRadius = 0.25;
 constexpr double kBarThickness = 16;
 constexpr double kBarInset = 18;  // From the screen's edge to the bar's inner side.
+constexpr double kTrackAlpha = 0.4;
+constexpr double kTrackOutline = 2;
+constexpr double kThumbAlpha = 0.3;
 
 bool isHorizontal(std::string_view direction) {
     const std::string word = engine::utf8::lower(direction);
@@ -43,18 +46,18 @@ void Sliders::SetLimits(double contentSize, Mode mode) {
 void Sliders::Began(const engine::TouchEvent& touch) {
     heldSince_ = touch.time;
     fingerStart_ = finger_ = along(touch.position);
-    held_ = true;
+    clicked_ = true;
 }
 
 void Sliders::Moved(const engine::TouchEvent& touch) {
-    if (!held_) return;
+    if (!clicked_) return;
     finger_ = along(touch.position);
-    if (finger_ != fingerStart_) scrolling_ = true;
+    if (finger_ != fingerStart_) action_ = true;
 }
 
 void Sliders::Ended(const engine::TouchEvent& touch) {
-    if (!held_) return;
-    held_ = false;
+    if (!clicked_) return;
+    clicked_ = false;
     const double distance = core::nearest((along(touch.position) - fingerStart_) * kSpeedUnits);
     if (distance == 0) return;
 
@@ -70,7 +73,7 @@ void Sliders::DefineDestiny() {
 }
 
 double Sliders::Update() {
-    if (held_) {
+    if (clicked_) {
         offset_ = restOffset_ + finger_ - fingerStart_;
     } else {
         glide();
@@ -82,7 +85,7 @@ double Sliders::Update() {
 
 void Sliders::glide() {
     const int step = core::easy(destiny_, offset_, kGlideDivisor);
-    if (step == 0) scrolling_ = false;
+    if (step == 0) action_ = false;
     restOffset_ = offset_ = step == 0 ? destiny_ : offset_ + step;
 }
 
@@ -123,8 +126,8 @@ void Sliders::SetMarkBar() {
                    : marks_->addRect({kBarThickness, length}, cornerAt({engine::kContentWidth - kBarInset, 0}, alpha));
     };
     marks_->toFront();
-    addBar(pageLength(), 0.4)->stroke.width = 2;
-    thumb_ = addBar(pageLength() * shareShown(), 0.3);
+    addBar(pageLength(), kTrackAlpha)->stroke.width = kTrackOutline;
+    thumb_ = addBar(pageLength() * shareShown(), kThumbAlpha);
 }
 
 }  // namespace kit

@@ -30,7 +30,7 @@ public:
     double Update();
     void SetPosition(double offset) { destiny_ = offset_ = offset; }
     /// True from a drag's first movement until its glide ends.
-    bool Locked() const { return scrolling_; }
+    bool Locked() const { return action_; }
     /// Counted from 1.
     int GetPage() const;
 
@@ -61,9 +61,9 @@ private:
     double offset_ = 0;
     double restOffset_ = 0;  // Where the drag started from.
     double destiny_ = 0;
-    bool scrolling_ = false;
+    bool action_ = false;  // A drag or its glide is under way.
 
-    bool held_ = false;
+    bool clicked_ = false;  // The finger is down.
     double fingerStart_ = 0;
     double finger_ = 0;
     engine::Millis heldSince_{};

@@ -15,6 +15,8 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 constexpr double kTitleSize = 46;
+constexpr double kBackdropAlpha = 0.2;
+constexpr double kThumbAlpha = 0.3;
 constexpr double kThumbWidth = 10;
 constexpr double kThumbInset = 20;  // From the panel's right edge to the thumb's left.
 constexpr double kThumbMargin = 5;
@@ -55,11 +57,11 @@ void Windows::Create(std::string_view title, Vec2 corner, engine::Size size) {
     heading->moveTo({box_.centre().x, box_.top - heading->height()});
 
     layer_->toFront();
-    backGround_ = layer_->addRect(size, cornerAt(corner, 0.2), engine::kBlack);
+    backGround_ = layer_->addRect(size, cornerAt(corner, kBackdropAlpha), engine::kBlack);
     backGround_->setPicture("data/graphic/generics/bg_win.png");
     backGround_->onTouch([this](const engine::TouchEvent& touch) { drag(touch); });
     pointer_ = layer_->addRoundedRect({kThumbWidth, size.height}, kThumbWidth / 2,
-                                      cornerAt({box_.right - kThumbInset, box_.top}, 0.3));
+                                      cornerAt({box_.right - kThumbInset, box_.top}, kThumbAlpha));
 }
 
 void Windows::drag(const engine::TouchEvent& touch) {
@@ -103,7 +105,7 @@ Handle<Object> Windows::make(std::string_view kind, std::string_view value, Vec2
 }
 
 void Windows::keep(const Handle<Object>& object) {
-    items_.back().pieces.push_back({object, object->y});
+    items_.back().pieces.push_back({.object = object, .restY = object->y});
     lastPosY_ = std::max(lastPosY_, object->y);
 }
 
@@ -120,8 +122,9 @@ void Windows::fitScrolling(double margin, double thumbCut) {
 double Windows::contentBottom() const {
     double bottom = box_.top;
     for (const Item& item : items_) {
-        for (const auto& [object, restY] : item.pieces) {
-            bottom = std::max(bottom, object->toParent().apply(object->localBounds()).bottom - object->y + restY);
+        for (const Piece& piece : item.pieces) {
+            const Object& object = *piece.object;
+            bottom = std::max(bottom, object.toParent().apply(object.localBounds()).bottom - object.y + piece.restY);
         }
     }
     return bottom;
@@ -187,12 +190,32 @@ void Windows::setScale(double factor) {
     if (auto* object = single<Object>()) object->setScale(object->scaleX * factor);
 }
 
+void Windows::Piece::fitFrame() const {
+    if (!frame) return;
+    frame->size = object->localBounds().size();
+    frame->place({.x = object->x,
+                  .y = object->y,
+                  .anchorX = object->anchorX,
+                  .anchorY = object->anchorY,
+                  .scale = object->scaleX,
+                  .alpha = object->alpha,
+                  .visible = object->visible});
+}
+
+Shape* Windows::outlined() {
+    if (!single<Text>()) return single<Shape>();
+    Piece& text = current().front();
+    if (!text.frame) text.frame = layer_->addRect({}, {}, engine::kWhite.withAlpha(0));
+    text.fitFrame();
+    return &*text.frame;
+}
+
 void Windows::Border(double width) {
-    if (auto* shape = single<Shape>()) shape->stroke.width = width;
+    if (auto* shape = outlined()) shape->stroke.width = width;
 }
 
 void Windows::BorderColor(double red, double green, double blue) {
-    if (auto* shape = single<Shape>()) shape->stroke.color = core::SetColor(red, green, blue);
+    if (auto* shape = outlined()) shape->stroke.color = core::SetColor(red, green, blue);
 }
 
 void Windows::Enable() {
@@ -206,9 +229,11 @@ void Windows::UpDateSlider() {
     sliderY_ = offset;
     for (const Item& item : items_) {
         const double lowest = box_.bottom - (item.textBox ? font_.size : 0);
-        for (const auto& [object, restY] : item.pieces) {
-            object->y = restY + offset;
-            object->visible = object->y >= box_.top && object->y <= lowest;
+        for (const Piece& piece : item.pieces) {
+            const double y = piece.restY + offset;
+            piece.object->y = y;
+            piece.object->visible = y >= box_.top && y <= lowest;
+            piece.fitFrame();
         }
     }
     if (pointer_ && maxHeight_ > 0) pointer_->y = box_.top + kThumbMargin - offset * box_.height() / maxHeight_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ public:
     void setFillColor(double red, double green, double blue);
     void setAlpha(double alpha);
 
-    // So do these, unless it is a text box. Only rectangles and images have an outline.
+    // So do these, unless it is a text box. The outline of a string runs round its box.
 
     void anchorX(double anchor);
     void anchorY(double anchor);
@@ -58,6 +58,9 @@ private:
     struct Piece {
         engine::Handle<engine::Object> object;
         double restY = 0;
+        engine::Handle<engine::Rect> frame;  ///< Carries the outline of a text, which can have none of its own.
+
+        void fitFrame() const;
     };
 
     struct Item {
@@ -74,6 +77,8 @@ private:
     /// The current item, unless it is a text box or no `T`.
     template <class T>
     T* single();
+    /// What carries the current item's outline; nothing for a text box.
+    engine::Shape* outlined();
     void drag(const engine::TouchEvent& touch);
 
     Layer layer_;

@@ -12,6 +12,7 @@ using engine::Vec2;
 constexpr double kHighlightInset = 6;
 constexpr engine::Color kHighlight = core::SetColor(0, 255, 0).withAlpha(0.5);
 constexpr double kMarkInset = 13;
+constexpr double kLetterPercent = 70;  // Of the cell pitch.
 
 constexpr engine::Size kDisplaySize{620, 200};
 constexpr Vec2 kDisplayMargin{10, 20};  // Around the list's background, and again inside it.
@@ -27,7 +28,7 @@ void FirstGrid::Create(double x, double y, int gx, int gy, double space) {
     if (space <= 0) throw WordError("cells cannot be {} points apart", space);
     makeBoard({{x, y}, gx, gy, space}, space / 6,
               {.height = space - kHighlightInset, .radius = space / 3, .color = kHighlight, .outline = 4});
-    makeLetters(engine::kSystemFont, space * 70 / 100);
+    makeLetters(engine::kSystemFont, space * kLetterPercent / 100);
 
     const Vec2 corner = Vec2{0, y + layout_.height()} + kDisplayMargin;
     backGroundDisplay_ = group_.addRoundedRect(kDisplaySize, space / 3, topLeftAt(corner), engine::Color::grey(0.5));

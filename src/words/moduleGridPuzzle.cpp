@@ -13,6 +13,7 @@ namespace {
 constexpr int kBoardWidth = 636;
 constexpr double kHighlightInset = 18;
 constexpr engine::Color kHighlight = core::SetColor(0, 255, 0).withAlpha(0.8);
+constexpr double kLetterPercent = 65;  // Of the cell pitch.
 constexpr int kMaxPasses = 2000;
 constexpr std::array<std::string_view, 3> kTextDificulty{"easy", "medium", "hard"};
 
@@ -67,7 +68,7 @@ void Grid::Setwords(const WordList& words, const Difficulty& difficulty) {
 }
 
 void Grid::SetLetterPiece(const std::string& font) {
-    makeLetters(font, layout_.space * 65 / 100);
+    makeLetters(font, layout_.space * kLetterPercent / 100);
 }
 
 void Grid::Destroy() {

@@ -14,12 +14,13 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr double kBorder = 10;
-constexpr double kGridTop = 110;
+constexpr double kSetupGrid = 110;    // The top of the grid.
 constexpr double kLetterShare = 0.6;  // Of a tile's side.
 constexpr double kTileOpacity = 0.8;
 constexpr double kStripWidth = 3;
 constexpr double kStripShade = 40.0 / 255;
 
+constexpr double kMarkerMarginPercent = 30;  // How much narrower than a tile a marker line is.
 constexpr double kMarkerOpacity = 0.7;
 constexpr std::array<Color, PuzzleBoard::kSlots> kMarkerColor{
     SetColor(244, 54, 89),  SetColor(33, 150, 243), SetColor(235, 59, 255), SetColor(156, 39, 176),
@@ -50,7 +51,7 @@ Vec2 classicListPlace(int word, double textSize) {
 
 // Measured from the screen's edge: the share of the margin stands in for the grid's border.
 Vec2 markerStart(const Run& run, double tileSize, double margin) {
-    const Vec2 corner{(run.first.column - 1) * tileSize, (run.first.row - 1) * tileSize + kGridTop};
+    const Vec2 corner{(run.first.column - 1) * tileSize, (run.first.row - 1) * tileSize + kSetupGrid};
     switch (run.direction) {
         case Direction::right: return corner + Vec2{margin / 2, tileSize / 2};
         case Direction::down: return corner + Vec2{tileSize - margin, 0};
@@ -80,8 +81,9 @@ int PuzzleBoard::SetLimitsGrid(int /*ignored*/, int level, int levelCount, std::
 void PuzzleBoard::CreateGrid(int directionLevel, int nx, int ny, const std::string& font, Color textColor,
                              Color tileColor, engine::Group& group) {
     removeTiles();
+    removeMarkers();
     celula_ = LetterGrid(nx, ny);
-    layout_ = {{kBorder, kGridTop}, nx, ny, (engine::kContentWidth - 2 * kBorder) / nx};
+    layout_ = {{kBorder, kSetupGrid}, nx, ny, (engine::kContentWidth - 2 * kBorder) / nx};
     StartWordsGrid(directionLevel);
 
     for (const Cell cell : celula_.cells()) grid_.append(makeTile(group, cell, tileColor));
@@ -160,7 +162,7 @@ void PuzzleBoard::CompleteRestGrid() {
 void PuzzleBoard::SetMarkLine(engine::Group& group) {
     removeMarkers();
     const double tileSize = layout_.space;
-    const double margin = std::ceil(tileSize) * 30 / 100;
+    const double margin = std::ceil(tileSize) * kMarkerMarginPercent / 100;
     for (const Run& run : places_) {
         const Cell step = stepOf(run.direction);
         const Vec2 start = markerStart(run, tileSize, margin);

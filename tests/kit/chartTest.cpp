@@ -26,7 +26,7 @@ protected:
     }
     std::vector<std::string> valuesWhileTouching(Vec2 point) {
         touch(TouchPhase::began, point);
-        const auto shown = values();
+        auto shown = values();
         touch(TouchPhase::ended, {});
         return shown;
     }

@@ -10,11 +10,11 @@ namespace {
 using engine::Json;
 using engine::Vec2;
 
-/// Resources of the test's own: one picture, 240 by 88.
+/// Resources of the test's own: one picture, 512 by 88.
 struct Resources {
     Resources() {
         std::filesystem::create_directory(resources / "data");
-        std::filesystem::copy_file("data/graphic/gui/bt_blue.png", resources / "data/b.png");
+        std::filesystem::copy_file("data/graphic/kit/fish.png", resources / "data/b.png");
     }
 
     const support::TempFolder resources;
@@ -44,8 +44,8 @@ protected:
 TEST_F(ScreenMaker, APictureAndItsCaptionSlideInTogether) {
     const std::pair<std::string, Vec2> starts[] = {{"up-down", {320, -98}},
                                                    {"down-up", {320, 1058}},
-                                                   {"left-right", {-250, 100}},
-                                                   {"right-left", {890, 100}},
+                                                   {"left-right", {-522, 100}},
+                                                   {"right-left", {1162, 100}},
                                                    {"sideways", {320, 100}}};
     for (const auto& [effect, start] : starts) {
         build(description(R"({"EasingTimer": "800", "EasingEffect": ")" + effect + "\"}"));
@@ -75,6 +75,7 @@ TEST_F(ScreenMaker, ALinkIsHandedOverOnceWithOnePairAtMost) {
         tap({320, 100});
         const auto link = screen->CanRedirect();
         EXPECT_EQ(link.scene, "next");
+        EXPECT_EQ(screen->btId(), 2);
         EXPECT_EQ(link.parameters, parameters) << written;
         EXPECT_FALSE(screen->CanRedirect().waiting);
     }

@@ -32,20 +32,20 @@ TEST_F(Scroller, AReleaseGlidesWithinTheContent) {
     const struct {
         const char* what;
         const char* direction;
-        Sliders::Mode mode;
         double size, distance;
         Millis duration;
-        double rest;
+        Sliders::Mode mode;
         int page;
+        double rest;
     } cases[] = {
-        {"a throw snaps to a page", "Horizontal", paged, 2560, -200, 100ms, -640, 2},
-        {"a free throw does not", "horizontal", free, 2560, -200, 100ms, -700, 2},
-        {"a page down is longer", "VERTICAL", paged, 2880, -200, 100ms, -960, 2},
-        {"it stops at the start", "horizontal", free, 2560, 200, 100ms, 0, 1},
-        {"no duration goes to the end", "horizontal", paged, 2560, -1, 0ms, -1920, 4},
-        {"a tap goes nowhere", "horizontal", paged, 2560, 0, 0ms, 0, 1},
-        {"a part of a page counts whole", "horizontal", paged, 700, -200, 10ms, -640, 2},
-        {"no content does not scroll", "vertical", free, 0, -200, 10ms, 0, 1},
+        {"a throw snaps to a page", "Horizontal", 2560, -200, 100ms, paged, 2, -640},
+        {"a free throw does not", "horizontal", 2560, -200, 100ms, free, 2, -700},
+        {"a page down is longer", "VERTICAL", 2880, -200, 100ms, paged, 2, -960},
+        {"it stops at the start", "horizontal", 2560, 200, 100ms, free, 1, 0},
+        {"no duration goes to the end", "horizontal", 2560, -1, 0ms, paged, 4, -1920},
+        {"a tap goes nowhere", "horizontal", 2560, 0, 0ms, paged, 1, 0},
+        {"a part of a page counts whole", "horizontal", 700, -200, 10ms, paged, 2, -640},
+        {"no content does not scroll", "vertical", 0, -200, 10ms, free, 1, 0},
     };
     for (const auto& c : cases) {
         Sliders sliders(stage(), c.direction);
@@ -144,6 +144,23 @@ TEST_F(Panel, ItemsStackAndTakeTheirLooks) {
     panel.AddTextBox({"second box"});
     EXPECT_EQ(findText("first box")->bounds.top, 260);
     EXPECT_DOUBLE_EQ(findText("second box")->bounds.top, findText("first box")->bounds.bottom);
+}
+
+TEST_F(Panel, TheOutlineOfAStringFollowsIt) {
+    panel.Add("string", "framed", {50, 30});
+    panel.Border(3);
+    panel.BorderColor(255, 0, 0);
+    const auto& frame = dynamic_cast<engine::Shape&>(*tree().back().object);
+    EXPECT_EQ(frame.stroke.width, 3);
+    EXPECT_EQ(frame.stroke.color, (engine::Color{1, 0, 0}));
+
+    panel.setScale(2);
+    panel.CenterX();
+    addLines(30);
+    step();
+    EXPECT_EQ(frame.bounds(), findText("framed")->bounds);
+    drag({200, 400}, {200, 220});
+    EXPECT_FALSE(frame.visible);
 }
 
 TEST_F(Panel, CenterYCentresShortText) {

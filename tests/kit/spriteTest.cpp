@@ -46,6 +46,19 @@ TEST_F(SpriteObject, APathWithoutALoopEndsEvenWhenAStepJumpsOverItsPoint) {
     EXPECT_EQ(after(100), (Vec2{33, 33}));
 }
 
+TEST_F(SpriteObject, OneMadeAnewDuringAPauseSetsOffFromTheStart) {
+    sprite.autoDirection(90);
+    sprite.addPoint({30, 0}, 3);
+    sprite.addPoint({30, 30}, 0, 5000ms);
+    sprite.moveTo();
+    ASSERT_EQ(after(30), (Vec2{30, 30}));
+
+    sprite.create("data/graphic/gui/coin.png");
+    sprite.moveTo();
+    EXPECT_EQ(after(5), (Vec2{15, 0}));
+    EXPECT_EQ(sprite.getAngle(), 0);
+}
+
 TEST_F(SpriteObject, SpinsAddUpAndWrapToTheBound) {
     sprite.rotation(359);
     sprite.rotate(7);

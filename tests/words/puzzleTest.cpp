@@ -155,6 +155,19 @@ TEST_F(Puzzle, AClassicFindTurnsSparklesAndThenShowsItsMarker) {
     EXPECT_THAT(app.tree(), ElementsAre(Field(&drive::Shown::kind, "emitter")));
 }
 
+TEST_F(Puzzle, AHiddenListShowsAWordOnlyOnceItIsFound) {
+    start(kClassic);
+    board.ViewWords(/*hidden=*/true);
+    dragOver(6);
+    const auto listed = [&](int word) {
+        const auto text = app.findText(board.wordsToPlay()[word]).value();
+        return std::pair(Vec2{text.bounds.left, text.anchor.y},
+                         dynamic_cast<engine::Text&>(*text.object).style().color);
+    };
+    EXPECT_THAT(listed(5), Pair(Vec2{14, 940}, Field(&engine::Color::a, 0)));
+    EXPECT_THAT(listed(6), Pair(Vec2{320, 840}, engine::Color{1, 0, 0}));
+}
+
 TEST_F(Puzzle, ATimerFindCountsAtOnceAndOnlyOnce) {
     start(kTimer);
     EXPECT_EQ(app.findText(board.wordsToPlay()[3])->anchor, (Vec2{320, 905}));

@@ -67,6 +67,7 @@ public:
 private:
     void create() override {
         background();
+        backTo("hostScreenMaker");
         panel_.setFont(game.fonts.path, 30);
         panel_.Create("HOW TO RACE", {40, 170}, {560, 700});
         panel_.setAlphaBackGround(0.5);
