@@ -33,7 +33,7 @@ TEST(Ads, TheBannerShowsOnceItHasLoaded) {
         EXPECT_FALSE(vendors.adMob.bannerShown);
 
         test.wait(7900ms);
-        EXPECT_THAT(vendors.unityAds.calls, Not(Contains("setHasUserConsent true")));
+        EXPECT_THAT(vendors.unityAds.calls, testing::Not(Contains("setHasUserConsent true")));
         test.wait(100ms);
         EXPECT_THAT(vendors.unityAds.calls, Contains("setHasUserConsent true"));
     }
