@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "app/scenes.hpp"
 #include "host/net/url.hpp"
 #include "service/server.hpp"
 
@@ -11,6 +10,13 @@ namespace {
 
 constexpr const char* kShippedSettings = "data/settings.json";
 constexpr const char* kServiceDatabase = "service.db";
+
+Options checked(Options options, const game::SceneTable& scenes) {
+    if (options.scene && !scenes.knows(*options.scene)) {
+        throw std::runtime_error(fmt::format("there is no scene named \"{}\"", *options.scene));
+    }
+    return options;
+}
 
 game::Settings loadSettings(const Options& options) {
     game::Settings settings = game::Settings::load(engine::Files({host::resourceFolder()}), options.settings);
@@ -42,8 +48,9 @@ game::LaunchArgs launchArgs(const Options& options) {
 
 }  // namespace
 
-App::App(Options options, Mode mode)
-    : options_(std::move(options)),
+App::App(Options options, game::SceneTable scenes, Mode mode)
+    : scenes_(std::move(scenes)),
+      options_(checked(std::move(options), scenes_)),
       settings_(loadSettings(options_)),
       platform_(desktopConfig(options_, settings_, mode)),
       runtime_(platform_, options_.seed.value_or(defaultSeed(mode))) {}
@@ -52,15 +59,11 @@ App::~App() {
     runtime_.shutDown();
 }
 
-void App::launch(void (*addMoreScenes)(game::Game&)) {
+void App::launch() {
     if (settings_.serviceUrl.empty()) startService();
     platform_.standIns().signIn.account = settings_.signIn.testIdentity;
     game_.emplace(runtime_, settings_, launchArgs(options_));
-    addScenes(*game_);
-    if (addMoreScenes) addMoreScenes(*game_);
-    if (options_.scene && !runtime_.scenes.knows(*options_.scene)) {
-        throw std::runtime_error(fmt::format("there is no scene named \"{}\"", *options_.scene));
-    }
+    scenes_.addTo(*game_);
     game_->start();
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/options.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
+#include "game/sceneTable.hpp"
 #include "host/desktop.hpp"
 #include "host/video/alertDialog.hpp"
 
@@ -20,12 +20,13 @@ class App {
 public:
     enum class Mode { windowed, headless };
 
-    /// Makes the platform and the run time. The game does not exist until `launch`.
-    App(Options options, Mode mode);
+    /// Checks the options before any file is written, then makes the platform and the run time.
+    /// The game does not exist until `launch`.
+    App(Options options, game::SceneTable scenes, Mode mode);
     ~App();
 
-    /// Runs the game's start-up and enters its first scene. `addMoreScenes` may make further scenes known.
-    void launch(void (*addMoreScenes)(game::Game&) = nullptr);
+    /// Runs the game's start-up and enters its first scene.
+    void launch();
 
     host::Desktop& platform() { return platform_; }
     engine::Runtime& runtime() { return runtime_; }
@@ -34,6 +35,7 @@ public:
 private:
     void startService();
 
+    game::SceneTable scenes_;
     Options options_;
     game::Settings settings_;
     std::unique_ptr<service::Server> service_;

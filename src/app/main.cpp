@@ -1,10 +1,11 @@
 #include "app/app.hpp"
+#include "app/scenes.hpp"
 #include "host/video/window.hpp"
 
 namespace {
 
 void play(const app::Options& options) {
-    app::App app(options, app::App::Mode::windowed);
+    app::App app(options, app::gameScenes(), app::App::Mode::windowed);
     host::Window window(app.platform().graphics());
     app.platform().openSoundCard();
     app.launch();

@@ -1,7 +1,6 @@
 #include "app/scenes.hpp"
 
 #include "editor/scenes.hpp"
-#include "game/game.hpp"
 #include "prototypes/scenes.hpp"
 #include "race/scenes.hpp"
 #include "retired/scenes.hpp"
@@ -10,12 +9,14 @@
 namespace app {
 
 // One line for each folder of scenes.
-void addScenes(game::Game& game) {
-    race::addScenes(game);
-    screens::addScenes(game);
-    editor::addScenes(game);
-    prototypes::addScenes(game);
-    retired::addScenes(game);
+game::SceneTable gameScenes() {
+    game::SceneTable scenes;
+    race::addScenes(scenes);
+    screens::addScenes(scenes);
+    editor::addScenes(scenes);
+    prototypes::addScenes(scenes);
+    retired::addScenes(scenes);
+    return scenes;
 }
 
 }  // namespace app

@@ -1,12 +1,10 @@
 #pragma once
 
-namespace game {
-class Game;
-}
+#include "game/sceneTable.hpp"
 
 namespace app {
 
-/// Makes every scene of the game known by its name.
-void addScenes(game::Game& game);
+/// Every scene of the game.
+game::SceneTable gameScenes();
 
 }  // namespace app

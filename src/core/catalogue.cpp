@@ -11,7 +11,10 @@ using engine::Json;
 using engine::memberAs;
 
 constexpr std::string_view kCarTable = "data/json/car.json";
-constexpr std::string_view kCircuitList = "data/json/circuit/circuit2.json";
+
+// The rev counter has a scale for these alone.
+constexpr int kFewestGears = 4;
+constexpr int kMostGears = 6;
 
 // Far beyond any real car; they only keep a damaged table from overflowing the rules' arithmetic.
 constexpr double kMaxFigure = 100;
@@ -38,7 +41,7 @@ CarModel readCar(const Json& entry, int number) {
                  .category = readVersions(entry, "category", number),
                  .gear = memberAs<int>(entry, "gear").value_or(0),
                  .km = memberAs<double>(entry, "km").value_or(0)};
-    if (car.name.empty() || car.gear < 4 || car.gear > 6 || car.km < 1 || car.km > kMaxKm) {
+    if (car.name.empty() || car.gear < kFewestGears || car.gear > kMostGears || car.km < 1 || car.km > kMaxKm) {
         throw DataError(kCarTable, fmt::format("car {} needs a name, 4 to 6 gears and a positive \"km\"", number));
     }
     return car;

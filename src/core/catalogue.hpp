@@ -11,6 +11,7 @@ namespace core {
 inline constexpr int kCarCount = 35;
 inline constexpr int kVersionCount = 4;
 inline constexpr int kMaxCircuits = 66;
+inline constexpr std::string_view kCircuitList = "data/json/circuit/circuit2.json";
 
 /// One version of one model.
 struct CarRef {

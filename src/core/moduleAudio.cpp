@@ -24,8 +24,9 @@ void AudioManager::PlayMusic(std::string_view fileName, bool loop, double pitch)
 }
 
 void AudioManager::PlaySound(std::string_view name, bool loop) {
-    if (const Sound* sound = find(name))
+    if (const Sound* sound = find(name)) {
         audio_.play(sound->channel, sound->path, {.loop = loop, .pitch = sound->pitch});
+    }
 }
 
 void AudioManager::SetVolume(std::string_view name, double volume) {

@@ -10,6 +10,13 @@ namespace {
 using engine::Json;
 
 constexpr Within kSum{-kHuge, kHuge};
+
+// The finish screen multiplies these into its bonus.
+constexpr Within kNearMisses{0, 1e6};
+constexpr Within kPasses{-1e6, 1e6};
+constexpr Within kHearts{0, 1e3};
+constexpr Within kFuelBar{0, 300};
+
 constexpr Within kVolume{0, 1};
 constexpr Within kModel{1, kCarCount};
 constexpr Within kVersion{1, kVersionCount};
@@ -63,14 +70,14 @@ void visitRebuilt(GameData& d, Visitor& field) {
     field({"modeEffect"}, d.modeEffect);
     field({"garage", "init", "car"}, d.garage.init.car, kModel);
     field({"garage", "init", "version"}, d.garage.init.version, kVersion);
-    field({"car", "nearby"}, d.car.nearby, Within{0, 1e6});
-    field({"car", "passed"}, d.car.passed, Within{-1e6, 1e6});
-    field({"car", "fuel"}, d.car.fuel, Within{0, 300});
+    field({"car", "nearby"}, d.car.nearby, kNearMisses);
+    field({"car", "passed"}, d.car.passed, kPasses);
+    field({"car", "fuel"}, d.car.fuel, kFuelBar);
     field({"shop", "version"}, d.shop.version, kVersion);
     field({"mapSelected"}, d.mapSelected, Within{0, static_cast<double>(d.mapLevel.size())});
     field({"maxLocked"}, d.maxLocked, Within{0, kMaxCircuits});
     field({"score"}, d.score, kCount);
-    field({"collet", "heart"}, d.collet.heart, Within{0, 1e3});
+    field({"collet", "heart"}, d.collet.heart, kHearts);
     field({"finish", "win"}, d.finish.win);
 }
 

@@ -26,13 +26,10 @@ bool flagAt(const Json& flags, std::size_t index) {
     return flags.is_array() && index < flags.size() && flags[index] == true;
 }
 
-}  // namespace
-
-Scenery Scenery::load(const engine::Files& files, int circuit) {
+Scenery sceneryIn(const Json& list, int circuit) {
     const auto require = [circuit](bool holds, std::string_view need) {
         if (!holds) throw engine::DataError(kSceneryFile, fmt::format("circuit {} needs {}", circuit, need));
     };
-    const Json list = LoadJson(files, kSceneryFile);
     require(list.is_array() && circuit >= 1 && circuit <= std::ssize(list), "an entry");
 
     const Json& entry = list[circuit - 1];
@@ -54,6 +51,19 @@ Scenery Scenery::load(const engine::Files& files, int circuit) {
                                   flagAt(member(entry, "neblina"), i)});
     }
     return scenery;
+}
+
+}  // namespace
+
+Scenery Scenery::load(const engine::Files& files, int circuit) {
+    return sceneryIn(LoadJson(files, kSceneryFile), circuit);
+}
+
+Numbered<Scenery> Scenery::loadFirst(const engine::Files& files, int circuits) {
+    const Json list = LoadJson(files, kSceneryFile);
+    Numbered<Scenery> sceneries;
+    for (int circuit = 1; circuit <= circuits; ++circuit) sceneries.append(sceneryIn(list, circuit));
+    return sceneries;
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbered.hpp"
 #include "engine/color.hpp"
 #include "engine/files.hpp"
 
@@ -27,6 +28,8 @@ struct Scenery {
 
     /// Throws engine::DataError when the circuit's entry is missing or malformed.
     static Scenery load(const engine::Files& files, int circuit);
+    /// The same for that many circuits, with one reading of the file.
+    static Numbered<Scenery> loadFirst(const engine::Files& files, int circuits);
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/functions/files.hpp"
 #include "core/functions/texts.hpp"
 #include "engine/json.hpp"
 
@@ -40,14 +41,10 @@ std::vector<double> readList(const Json& track, std::string_view file, const cha
 
 TrackFile TrackFile::load(const engine::Files& files, engine::Folder folder, std::string_view name,
                           const TrackFile& fallback) {
-    const auto text = files.read(folder, name);
-    if (!text) throw DataError(name, "the file is missing");
-    const auto json = engine::parseJson(*text);
-    if (!json) throw DataError(name, "the file is not valid JSON");
-
-    TrackFile track{readPose(*json, name, "x", fallback.x), readPose(*json, name, "y", fallback.y),
-                    readPose(*json, name, "angle", fallback.angle), readList(*json, name, "fator"),
-                    readList(*json, name, "speed")};
+    const Json json = LoadJson(files, name, folder);
+    TrackFile track{readPose(json, name, "x", fallback.x), readPose(json, name, "y", fallback.y),
+                    readPose(json, name, "angle", fallback.angle), readList(json, name, "fator"),
+                    readList(json, name, "speed")};
     if (track.fator.size() != track.speed.size()) throw DataError(name, "\"fator\" and \"speed\" differ in length");
     return track;
 }

@@ -6,6 +6,8 @@ namespace {
 constexpr double kBarHeight = 120;
 constexpr double kTopRow = 34;
 constexpr double kSwitchRow = 80;
+constexpr double kSwitchTextSize = 20;
+constexpr engine::Size kSwitchSize{60, 26};
 constexpr double kDrawingScale = 4.2;
 constexpr double kDrawingScaleStep = 0.1;
 constexpr std::chrono::minutes kAutosavePeriod{2};
@@ -54,25 +56,14 @@ void CreateMap::addSheet() {
 }
 
 void CreateMap::addTools() {
-    addSwitch(auto_, "AUTO", 10, true);
-    addSwitch(autosave_, "AUTOSAVE", 170, true);
-    addSwitch(rotateImage_, "rotate Image", 390, false);
+    game::buildSwitch(auto_, "AUTO", {10, kSwitchRow}, kSwitchTextSize, kSwitchSize, /*on=*/true);
+    game::buildSwitch(autosave_, "AUTOSAVE", {170, kSwitchRow}, kSwitchTextSize, kSwitchSize, /*on=*/true);
+    game::buildSwitch(rotateImage_, "rotate Image", {390, kSwitchRow}, kSwitchTextSize, kSwitchSize, /*on=*/false);
 
     const auto zoom = [this](double by) { drawing_->setScale(drawing_->scaleX + by); };
     button("bt_left", "", {562, kTopRow}, [zoom] { zoom(-kDrawingScaleStep); })->setScale(0.5);
     button("bt_right", "", {610, kTopRow}, [zoom] { zoom(kDrawingScaleStep); })->setScale(0.5);
-    button("btBack", "", {38, kTopRow}, [this] {
-        playSound("button");
-        leaveTo("gameLoadMap");
-    })->setScale(0.7);
-}
-
-void CreateMap::addSwitch(core::Switch& toggle, std::string text, double x, bool on) {
-    toggle.text(std::move(text), {x, kSwitchRow}, "data/font/ariblk.ttf", 20);
-    toggle.box({}, 60, 26);
-    toggle.setBackground(game::guiPicture("boxClip"));
-    toggle.setForeground(game::guiPicture("checkClip"));
-    if (on) toggle.on();
+    button("btBack", "", {38, kTopRow}, [this] { clickTo("gameLoadMap"); })->setScale(0.7);
 }
 
 void CreateMap::addKeyLegend() {

@@ -14,7 +14,7 @@ namespace editor {
 /// The circuit editor: a centre line is traced over a drawing with the keyboard. Leaving does not save.
 class CreateMap : public game::MenuScreen {
 public:
-    explicit CreateMap(game::Game& owner) : MenuScreen(owner) {}
+    explicit CreateMap(game::Game& owner) : MenuScreen(owner, Teardown::ownOnly) {}
 
 private:
     /// The keys that repeat while AUTO is on. Of several that are held, only the first here acts.
@@ -24,7 +24,6 @@ private:
 
     void addSheet();
     void addTools();
-    void addSwitch(core::Switch& toggle, std::string text, double x, bool on);
     void addKeyLegend();
 
     void update();

@@ -5,7 +5,6 @@
 namespace editor {
 namespace {
 
-constexpr engine::Vec2 kRibbon{372, 58};
 constexpr engine::Box kCard{12, 172, 628, 682};
 constexpr double kCaptionRow = 248;
 
@@ -13,16 +12,12 @@ constexpr double kCaptionRow = 248;
 
 void LoadMap::create() {
     view().addRect(engine::kContentSize, engine::kAtCentre);
-    view().addImage(game::guiPicture("ribbon"))->moveTo(kRibbon);
-    label("CIRCUIT", kRibbon, 52);
+    ribbon("CIRCUIT", 52);
 
     addCard();
     addPages();
 
-    const auto create =
-        view().add<game::Button>(game::guiPicture("bt_blue"), "", "", game::ButtonLook{.size = {{240, 88}}});
-    create->moveTo({496, 840});
-    core::newText(*create, "Create", engine::Vec2{}, game.fonts.path, 45);
+    const auto create = button("bt_blue", "Create", {460, 840}, {}, {.captionSize = 45});
     create->onTouch([this](const engine::TouchEvent& touch) {
         if (touch.phase == engine::TouchPhase::began) openEditor();
     });
@@ -33,8 +28,8 @@ void LoadMap::create() {
 void LoadMap::addCard() {
     const auto card = view().addRoundedRect(kCard.size(), 28);
     card->moveTo(kCard.centre());
-    card->gradient = engine::Gradient{engine::Color::hex(0x1E88FF), engine::Color::hex(0x0B57C9)};
-    const auto backing = view().addImage(game::guiPicture("pannel_02"), engine::kAtCentre);
+    card->gradient = game::kBlueFill;
+    const auto backing = picture("pannel_02", engine::kCentre);
     backing->alpha = 0.5;
     backing->size.height = 380;
 

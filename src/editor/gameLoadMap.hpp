@@ -9,7 +9,7 @@ namespace editor {
 /// The page is kept where the hub keeps its own, so the two move together.
 class LoadMap : public game::MenuScreen {
 public:
-    explicit LoadMap(game::Game& owner) : MenuScreen(owner) {}
+    explicit LoadMap(game::Game& owner) : MenuScreen(owner, Teardown::ownOnly) {}
 
 private:
     struct Page {

@@ -5,9 +5,9 @@
 
 namespace editor {
 
-void addScenes(game::Game& game) {
-    game.addScene<LoadMap>("gameLoadMap");
-    game.addScene<CreateMap>("gameCreateMap");
+void addScenes(game::SceneTable& scenes) {
+    scenes.add<LoadMap>("gameLoadMap");
+    scenes.add<CreateMap>("gameCreateMap");
 }
 
 }  // namespace editor

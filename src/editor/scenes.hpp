@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/game.hpp"
+#include "game/sceneTable.hpp"
 
 namespace editor {
 
 /// The circuit editor and its list. No control of the game leads to them.
-void addScenes(game::Game& game);
+void addScenes(game::SceneTable& scenes);
 
 }  // namespace editor

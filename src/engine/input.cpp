@@ -1,5 +1,7 @@
 #include "engine/input.hpp"
 
+#include <ranges>
+
 #include "engine/runtime.hpp"
 
 namespace engine {
@@ -50,7 +52,8 @@ void Input::deliver(TouchPhase phase, Vec2 position, int id) {
 // through a group above it, is not tested: a held key comes here every frame.
 bool Input::collectTargets(Object& object, Vec2 point, bool heardAbove) {
     const bool listens = object.touches_.size() > 0;
-    if (!isShown(object) || !(listens || heardAbove || object.kind() == Kind::group)) return false;
+    const bool mayBeHeard = listens || heardAbove || object.kind() == Kind::group;
+    if (!mayBeHeard || !isShown(object)) return false;
     const auto toLocal = object.toParent().inverse();
     if (!toLocal) return false;
     point = toLocal->apply(point);
@@ -59,9 +62,8 @@ bool Input::collectTargets(Object& object, Vec2 point, bool heardAbove) {
     if (object.kind() != Kind::group) {
         hit = object.covers(point);
     } else if (const auto& group = static_cast<Group&>(object); !group.clip || group.clip->contains(point)) {
-        const auto children = group.children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            hit |= collectTargets(**child, point, listens || heardAbove);
+        for (const auto& child : std::views::reverse(group.children())) {
+            hit |= collectTargets(*child, point, listens || heardAbove);
         }
     }
     if (hit && listens) targets_.push_back({&object, object.touches_.mark()});

@@ -67,6 +67,7 @@ void Object::retire() {
     scope_.end();
     runtime().bury(shared_from_this());
     onRemoved();
+    for (const Action& clearSignal : signalClearers_) clearSignal();
 }
 
 Subscription Object::onTouch(Listener<TouchEvent> listener) {

@@ -32,6 +32,11 @@ struct Placement {
 
 inline constexpr Placement kAtCentre{.x = kCentre.x, .y = kCentre.y};
 
+/// Puts an object's top left corner on the point.
+constexpr Placement cornerAt(Vec2 corner, double alpha = 1) {
+    return {.x = corner.x, .y = corner.y, .anchorX = 0, .anchorY = 0, .alpha = alpha};
+}
+
 /// Anything on the display. Objects are made by the group that is to hold them, and are changed by plain assignment.
 ///
 /// An object's own coordinates have their origin at its centre, whatever its anchor; groups, lines and emitters
@@ -107,6 +112,8 @@ private:
     friend class Group;
     friend class Input;
     friend class Runtime;
+    template <class...>
+    friend class WidgetSignal;
 
     void retire();
 
@@ -114,6 +121,19 @@ private:
     Kind kind_;
     Group* parent_ = nullptr;
     Signal<TouchEvent> touches_;
+    std::vector<Action> signalClearers_;
+};
+
+/// A signal that is a member of a widget: `WidgetSignal<int> tapped{*this};`. It drops its listeners when the widget
+/// is removed, so one of them may hold a handle to the widget without keeping both alive for ever.
+template <class... Args>
+class WidgetSignal : public Signal<Args...> {
+public:
+    explicit WidgetSignal(Object& widget) {
+        widget.signalClearers_.emplace_back([this] { this->clear(); });
+    }
+    WidgetSignal(const WidgetSignal&) = delete;
+    WidgetSignal& operator=(const WidgetSignal&) = delete;
 };
 
 }  // namespace engine

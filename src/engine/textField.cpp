@@ -85,15 +85,6 @@ bool TextField::takesTyping() const {
     return focused() && shown() && !runtime().alerts.current();
 }
 
-// A listener often holds a handle to the field, which would keep both alive for ever.
-void TextField::onRemoved() {
-    Group::onRemoved();
-    began.clear();
-    editing.clear();
-    submitted.clear();
-    ended.clear();
-}
-
 bool TextField::shown() const {
     for (const Object* object = this; object; object = object->parent()) {
         if (!object->visible || object->removed()) return false;

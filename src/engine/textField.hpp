@@ -36,19 +36,18 @@ public:
     /// Changes the whole text as the player would.
     void edit(std::string_view text);
     /// Inserts at the caret, leaving out line breaks and other control characters.
-    void type(std::string_view text);
+    void type(std::string_view typed);
     void press(EditKey key);
     /// Presses the return key.
     void submit();
 
-    Signal<> began;
-    Signal<TextEdit> editing;
-    Signal<> submitted;
+    WidgetSignal<> began{*this};
+    WidgetSignal<TextEdit> editing{*this};
+    WidgetSignal<> submitted{*this};
     /// The field lost the focus.
-    Signal<> ended;
+    WidgetSignal<> ended{*this};
 
 private:
-    void onRemoved() override;
     bool shown() const;
     void changeAroundCaret(std::string_view before, std::string_view after);
     void moveCaret(std::size_t index);

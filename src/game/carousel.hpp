@@ -58,9 +58,9 @@ public:
     engine::Vec2 arrowPlace(const Button& arrow) const { return position() + arrow.position(); }
 
     /// An arrow was tapped, and the page has been turned if it could be.
-    engine::Signal<> turned;
+    engine::WidgetSignal<> turned{*this};
     /// The current page's picture was tapped, at rest.
-    engine::Signal<int> itemTapped;
+    engine::WidgetSignal<int> itemTapped{*this};
 
 private:
     struct Page {

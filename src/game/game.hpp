@@ -35,8 +35,8 @@ public:
 
     /// Lets `SceneType`, made from this game, be entered by that name.
     template <class SceneType>
-    void addScene(std::string name) {
-        runtime.scenes.add(std::move(name), [this] { return std::make_unique<SceneType>(*this); });
+    void addScene(const std::string& name) {
+        runtime.scenes.add(name, [this] { return std::make_unique<SceneType>(*this); });
     }
     /// Goes to the first scene, once the scenes are added.
     void start();

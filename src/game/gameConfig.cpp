@@ -151,8 +151,7 @@ void Game::AdjustScreenBorders() {
 void Game::countLaunch() {
     data.linkToRating = storeLinkFor(runtime.device.info(), settings.store);
     data.maxCountRating = kLaunchesPerRatingPrompt;
-    if (data.ratedGame) return;
-    if (++data.countRating > data.maxCountRating) data.countRating = 1;
+    if (!data.ratedGame) data.countRating = data.countRating < data.maxCountRating ? data.countRating + 1 : 1;
     SaveGameData();
 }
 

@@ -7,7 +7,6 @@ namespace {
 constexpr engine::Vec2 kRibbon{320, 62};
 constexpr double kRibbonWidth = 416;
 constexpr engine::Vec2 kTitle{321, 59};
-constexpr double kTitleSize = 42;
 constexpr double kTitleWidth = 310;
 
 constexpr double kPanelRadius = 24;
@@ -15,6 +14,7 @@ constexpr engine::Color kPanelFill = kNavy.withAlpha(0.85);
 constexpr engine::Stroke kPanelRim{1.5, kPaleBlue.withAlpha(0.4)};
 
 constexpr double kHintSize = 26;
+constexpr engine::Vec2 kFootLine{320, 918};
 constexpr engine::Millis kSunburstTurn = 30'000ms;
 
 }  // namespace
@@ -38,13 +38,21 @@ engine::Handle<engine::Rect> addPanel(engine::Group& group, const engine::Box& b
     return rect;
 }
 
+void buildSwitch(core::Switch& control, std::string text, engine::Vec2 at, double textSize, engine::Size box, bool on) {
+    control.text(std::move(text), at, "data/font/ariblk.ttf", textSize);
+    control.box({}, box.width, box.height);
+    control.setBackground(guiPicture("boxClip"));
+    control.setForeground(guiPicture("checkClip"));
+    if (on) control.on();
+}
+
 void MenuScreen::background() {
     picture("background", engine::kCentre);
 }
 
-engine::Handle<core::TextShadow> MenuScreen::ribbon(std::string_view title) {
+engine::Handle<core::TextShadow> MenuScreen::ribbon(std::string_view title, double titleSize) {
     picture("ribbon", kRibbon)->size.width = kRibbonWidth;
-    auto heading = label(title, kTitle, kTitleSize);
+    auto heading = label(title, kTitle, titleSize);
     heading->fitWidth(kTitleWidth);
     return heading;
 }
@@ -82,9 +90,17 @@ engine::Handle<Button> MenuScreen::backButton(engine::Action action) {
 }
 
 void MenuScreen::backTo(const std::string& scene, BackKeys keys) {
-    const auto leave = [this, scene] { clickTo(scene); };
+    const engine::Action leave = [this, scene] { clickTo(scene); };
     backButton(leave);
     onBackKey(leave, keys);
+}
+
+void MenuScreen::continueOnTap(const engine::Action& action, engine::Millis stay, BackKeys keys) {
+    backButton();
+    hint("Tap to continue", kFootLine);
+    after(stay, action);
+    onTapAnywhere(action);
+    onBackKey(action, keys);
 }
 
 void MenuScreen::clickTo(std::string_view scene, std::string parameter) {

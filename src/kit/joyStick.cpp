@@ -51,7 +51,7 @@ void Stick::create(Mode mode) {
     if (!layer_ || knob_) return;
 
     layer_->toFront();
-    layer_->addRect(kPad.size(), cornerAt({kPad.left, kPad.top}), engine::Color::hex(0x4A4F5A));
+    layer_->addRect(kPad.size(), engine::cornerAt({kPad.left, kPad.top}), engine::Color::hex(0x4A4F5A));
     const engine::Placement onBase{.x = kBase.x, .y = kBase.y, .alpha = 0.3};
     layer_->addCircle(kBaseRadius, onBase);
     knob_ = layer_->addCircle(kKnobRadius, onBase);

@@ -23,9 +23,4 @@ private:
     engine::Handle<engine::Group> group_;
 };
 
-/// Places an object by its upper left corner.
-constexpr engine::Placement cornerAt(engine::Vec2 corner, double alpha = 1) {
-    return {.x = corner.x, .y = corner.y, .anchorX = 0, .anchorY = 0, .alpha = alpha};
-}
-
 }  // namespace kit

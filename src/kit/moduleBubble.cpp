@@ -17,7 +17,7 @@ constexpr double kCurrent = 0.6;  // Points per frame.
 
 // It is made above the screen, so that its first update sends it to the bottom.
 Bubble::Bubble(engine::Group& group)
-    : bubble_(group.addImage("data/graphic/hi/gameKavrino/bubble.png", cornerAt({0, -20}))) {}
+    : bubble_(group.addImage("data/graphic/hi/gameKavrino/bubble.png", engine::cornerAt({0, -20}))) {}
 
 void Bubble::Randomize() {
     engine::Random& random = bubble_->runtime().random;

@@ -31,9 +31,9 @@ void EnergyBar::GenerateBars() {
     layer_->moveTo(corner_);
     for (int i = 0; i < maxEnergy_; ++i) {
         const double x = i * (segment_.width + kGap);
-        layer_->addRect(segment_, cornerAt({x, 0}), engine::kBlack);
+        layer_->addRect(segment_, engine::cornerAt({x, 0}), engine::kBlack);
         fgBarTable_.push_back(layer_->addRect({segment_.width - 2 * kFrame, segment_.height - 2 * kFrame},
-                                              cornerAt({x + kFrame, kFrame}), color_));
+                                              engine::cornerAt({x + kFrame, kFrame}), color_));
     }
     Reset();
 }

@@ -5,7 +5,7 @@ namespace kit {
 void Parallax::Create(const std::string& imagePath) {
     layer_->removeChildren();
     layer_->toFront();
-    copies_ = {layer_->addImage(imagePath, cornerAt({})), layer_->addImage(imagePath, cornerAt({}))};
+    copies_ = {layer_->addImage(imagePath, engine::cornerAt({})), layer_->addImage(imagePath, engine::cornerAt({}))};
     size_ = copies_.front()->size;
 }
 

@@ -15,7 +15,7 @@ constexpr double kLastLine = 900;
 }  // namespace
 
 Member::Member(engine::Group& group, const std::string& imagePath)
-    : img_(group.addImage(imagePath, cornerAt({kOffScreen, kOffScreen}))) {}
+    : img_(group.addImage(imagePath, engine::cornerAt({kOffScreen, kOffScreen}))) {}
 
 void Member::placeAbove() {
     img_->x = img_->runtime().random.between(kSideMargin, static_cast<int>(engine::kContentWidth) - kSideMargin);

@@ -11,7 +11,7 @@ Veiculo::Veiculo(engine::Group& group, std::string imagePath, engine::Vec2 start
 
 void Veiculo::Create() {
     sprite_.remove();
-    sprite_ = group_->addImage(imagePath_, cornerAt(start_));
+    sprite_ = group_->addImage(imagePath_, engine::cornerAt(start_));
     sprite_->visible = false;
 }
 

@@ -121,9 +121,10 @@ void Sliders::SetColorBackground(double red, double green, double blue) {
 
 void Sliders::SetMarkBar() {
     const auto addBar = [this](double length, double alpha) {
-        return horizontal_
-                   ? marks_->addRect({length, kBarThickness}, cornerAt({0, engine::kContentHeight - kBarInset}, alpha))
-                   : marks_->addRect({kBarThickness, length}, cornerAt({engine::kContentWidth - kBarInset, 0}, alpha));
+        return horizontal_ ? marks_->addRect({length, kBarThickness},
+                                             engine::cornerAt({0, engine::kContentHeight - kBarInset}, alpha))
+                           : marks_->addRect({kBarThickness, length},
+                                             engine::cornerAt({engine::kContentWidth - kBarInset, 0}, alpha));
     };
     marks_->toFront();
     addBar(pageLength(), kTrackAlpha)->stroke.width = kTrackOutline;

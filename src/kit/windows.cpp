@@ -57,11 +57,11 @@ void Windows::Create(std::string_view title, Vec2 corner, engine::Size size) {
     heading->moveTo({box_.centre().x, box_.top - heading->height()});
 
     layer_->toFront();
-    backGround_ = layer_->addRect(size, cornerAt(corner, kBackdropAlpha), engine::kBlack);
+    backGround_ = layer_->addRect(size, engine::cornerAt(corner, kBackdropAlpha), engine::kBlack);
     backGround_->setPicture("data/graphic/generics/bg_win.png");
     backGround_->onTouch([this](const engine::TouchEvent& touch) { drag(touch); });
     pointer_ = layer_->addRoundedRect({kThumbWidth, size.height}, kThumbWidth / 2,
-                                      cornerAt({box_.right - kThumbInset, box_.top}, kThumbAlpha));
+                                      engine::cornerAt({box_.right - kThumbInset, box_.top}, kThumbAlpha));
 }
 
 void Windows::drag(const engine::TouchEvent& touch) {
@@ -83,7 +83,7 @@ void Windows::AddTextBox(const std::vector<std::string>& lines) {
     items_.push_back({.textBox = true});
     for (const std::string& line : lines) {
         // Every line gets a gap, for `Justification` to widen.
-        keep(layer_->addText(line.find(' ') == std::string::npos ? line + ' ' : line, font_, cornerAt(corner)));
+        keep(layer_->addText(line.find(' ') == std::string::npos ? line + ' ' : line, font_, engine::cornerAt(corner)));
         corner.y += font_.size;
     }
     fitScrolling(2 * font_.size, 2 * kThumbMargin);

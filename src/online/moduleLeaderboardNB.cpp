@@ -35,7 +35,9 @@ std::optional<std::string> textOrNumber(const Json& value) {
 
 // A page holds other players' nicknames, and one of those must not pass for the service's own word.
 std::string withoutPage(const std::string& body, Json reply) {
-    return reply.is_object() && reply.erase("scorePage") > 0 ? engine::toText(reply) : body;
+    if (reply.is_object() && reply.erase("scorePage") > 0) return engine::toText(reply);
+    // In a reply that does not decode, such as one cut short, there is no telling where the page ends.
+    return reply.is_object() ? body : body.substr(0, body.find("scorePage"));
 }
 
 }  // namespace

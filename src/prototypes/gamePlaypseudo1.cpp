@@ -1,9 +1,17 @@
 #include "prototypes/gamePlaypseudo1.hpp"
 
+#include "game/menuScreen.hpp"
+
 namespace prototypes {
 namespace {
 
 constexpr RoadView::Style kRoadStyle{.evenGrey = 0.25, .oddGrey = 0.3, .kerbWidth = 16, .dashLength = 8};
+constexpr engine::Color kPlain = engine::Color::hex(0x5DB257);
+constexpr engine::Color kField = engine::Color::hex(0x4C9E4B);
+constexpr engine::Color kNearGround = engine::Color::hex(0x06301C);
+constexpr double kFoothillsHeight = 70;
+constexpr double kForegroundHeight = 500;
+constexpr int kMountainStrip = 10;
 /// The speedometer's reading for each unit of speed.
 constexpr double kVelocimetro = 320 / Duel::kTopSpeed + 1;
 
@@ -19,17 +27,21 @@ Pseudo1::Pseudo1(game::Game& owner)
     : RoadScene(owner), duel_(generateTrack(owner.runtime.random, Duel::kTrackPlan), owner.runtime.random) {}
 
 void Pseudo1::create() {
-    // This road climbs far above the mountain's foot, so the blue goes on behind it and the land lies below.
-    view().addRect(engine::kContentSize, engine::kAtCentre, kSkyBlue);
+    // This road runs on far above the mountain's foot, so the mountain stands on a plain that is seen from above.
+    view().addRect(engine::kContentSize, engine::kAtCentre, kPlain);
+    fields_ = view().add<FieldsView>(Duel::kPerspective.segments, kField);
     sky_ = view().add<Sky>();
-    land_ = addFade(0, 500, engine::Color::hex(0x7CCB6A), engine::Color::hex(0x06301C));
+    foothills_ = addFade(0, kFoothillsHeight, kPlain.withAlpha(0), kPlain);
+    foothills_->anchorY = 1;
+    foreground_ = addFade(0, kForegroundHeight, kPlain, kNearGround);
     road_ = view().add<RoadView>(Duel::kPerspective.segments, kRoadStyle);
+    mist_ = addMist();
     addCars();
     addModeButton();
 
     const engine::Size panel{engine::kContentWidth, engine::kContentHeight - kRoadBottom};
-    view().addRect(panel, {.y = kRoadBottom, .anchorX = 0, .anchorY = 0, .alpha = 0.5}, engine::kBlack)->stroke.width =
-        4;
+    const engine::Placement underRoad{.y = kRoadBottom, .anchorX = 0, .anchorY = 0, .alpha = 0.5};
+    view().addRect(panel, underRoad, engine::kBlack)->stroke.width = 4;
     startDriving({.stick = {140, 800}, .brake = {420, 800}, .throttle = {565, 800}, .pedalRadius = 58});
 }
 
@@ -45,7 +57,7 @@ void Pseudo1::addCars() {
 void Pseudo1::addModeButton() {
     const auto modeGame = view().addCircle(32, {.x = 64, .y = 64});
     modeGame->stroke.width = 3;
-    dress(*modeGame, engine::Color::hex(0x1E88FF), "CAM");
+    dress(*modeGame, game::kBlue, "CAM");
     modeGame->onTap([this] { duel_.switchMode(); });
 }
 
@@ -53,10 +65,12 @@ void Pseudo1::step(const Press& press) {
     duel_.step(press);
     const Road& road = duel_.road;
     road_->show(road);
+    fields_->show(road);
     showCars();
 
-    land_->y = road.strip(10).top - 100;
-    sky_->setLevels({.ceu = road.farthest().top, .haze = land_->y, .mountain = land_->y});
+    mist_->y = road.farthest().top;
+    foothills_->y = foreground_->y = road.strip(kMountainStrip).top - Sky::kMountainRise;
+    sky_->setLevels({.horizon = mist_->y, .mountain = foothills_->y});
     sky_->drift(road.bendAhead(Duel::kPlayerStrip), duel_.speed.road);
     showSpeeds();
 }

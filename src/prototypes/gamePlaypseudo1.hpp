@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prototypes/fieldsView.hpp"
 #include "prototypes/roadScene.hpp"
 #include "prototypes/roadView.hpp"
 #include "prototypes/rules/duel.hpp"
@@ -22,9 +23,12 @@ private:
     void showSpeeds();
 
     Duel duel_;
+    engine::Handle<FieldsView> fields_;
     engine::Handle<Sky> sky_;
-    engine::Handle<engine::Rect> land_;
+    engine::Handle<engine::Rect> foothills_;
+    engine::Handle<engine::Rect> foreground_;
     engine::Handle<RoadView> road_;
+    engine::Handle<engine::Rect> mist_;
     engine::Handle<engine::Sprite> person_;
     engine::Handle<engine::Sprite> enemy_;
 };

@@ -11,6 +11,7 @@ constexpr engine::Size kCarSize{130, 45};
 /// The player's marker reaches from its own strip to this one.
 constexpr int kMarkerEndStrip = 38;
 constexpr double kOpponentMarkerHeight = 30;
+constexpr int kMountainStrip = 20;
 
 struct Spin {
     const char* name;
@@ -36,7 +37,7 @@ void Pseudo2::create() {
     sky_->addNearCloud();
     backGround_ = view().addRect({engine::kContentWidth, 100}, {.y = 460, .anchorX = 0, .anchorY = 1}, {0, 0.3, 0});
     road_ = view().add<RoadView>(Cruise::kPerspective.segments, kRoadStyle);
-    mist_ = addFade(0, 170, kHaze.withAlpha(0.7), kHaze.withAlpha(0));
+    mist_ = addMist();
     roadside_ = view().add<RoadsideView>(Cruise::kPerspective.segments);
     addCars();
 
@@ -49,9 +50,8 @@ void Pseudo2::addCars() {
     const auto sheet = engine::Sheet::grid(runtime(), "data/graphic/road/person.png", kCarSize, 2);
     for (const auto [name, time] : kSpins) sheet->sequences.push_back({name, {1, 2}, time});
 
-    // The markers lie on the road, where they hide no car.
-    const auto markers = view().addGroup();
     const auto cars = view().addGroup();
+    const auto markers = view().addGroup();
     const auto addCar = [&](Color marker, int gear) {
         MarkedCar car{cars->addSprite(sheet, {.anchorY = 1}),
                       markers->addRoundedRect({}, 8, {.anchorY = 1, .alpha = 0.6}, marker)};
@@ -79,7 +79,7 @@ void Pseudo2::showLandscape() {
     backGround_->size.height = backGround_->y - horizon;
     mist_->y = horizon;
     panel_->y = road.strip(1).top - 45;
-    sky_->setLevels({.ceu = horizon, .haze = horizon, .mountain = road.strip(20).top - 100});
+    sky_->setLevels({.horizon = horizon, .mountain = road.strip(kMountainStrip).top - Sky::kMountainRise});
     sky_->drift(road.track.curve(road.farthest().point), cruise_.speed.road);
 }
 

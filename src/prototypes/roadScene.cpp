@@ -1,12 +1,14 @@
 #include "prototypes/roadScene.hpp"
 
 #include "core/axisEvents.hpp"
+#include "game/menuScreen.hpp"
+#include "prototypes/sky.hpp"
 
 namespace prototypes {
 namespace {
 
 constexpr engine::Color kGreen = engine::Color::hex(0x2FD455);
-constexpr engine::Color kRed = engine::Color::hex(0xFF3B3B);
+constexpr double kMistDepth = 170;
 constexpr engine::Placement kReadout{.x = 320, .y = 50};
 /// It keeps clear of the camera button. A longer line is shrunk.
 constexpr double kReadoutWidth = 410;
@@ -20,9 +22,9 @@ void RoadScene::startDriving(const Controls& controls) {
     stick->useArrowKeys();
     core::vpad::sendAxisEvents(*stick);
     addPedal(controls.brake, controls.pedalRadius, kBrakeKey, "down", kGreen, "BRAKE");
-    addPedal(controls.throttle, controls.pedalRadius, kThrottleKey, "up", kRed, "GAS");
+    addPedal(controls.throttle, controls.pedalRadius, kThrottleKey, "up", game::kRed, "GAS");
 
-    view().addRoundedRect({kReadoutWidth + 28, 52}, 26, kReadout, engine::Color::hex(0x101A36, 0.7));
+    view().addRoundedRect({kReadoutWidth + 28, 52}, 26, kReadout, game::kNavy.withAlpha(0.7));
     myText_ = view().addText("hello", {.size = 32}, kReadout);
 
     onKey([this](const engine::KeyEvent& key) { press_.onKey(key); });
@@ -48,6 +50,10 @@ engine::Handle<engine::Rect> RoadScene::addFade(double top, double bottom, engin
     auto rect = view().addRect({engine::kContentWidth, bottom - top}, {.y = top, .anchorX = 0, .anchorY = 0});
     rect->gradient = engine::Gradient{from, to};
     return rect;
+}
+
+engine::Handle<engine::Rect> RoadScene::addMist() {
+    return addFade(0, kMistDepth, kHaze.withAlpha(0.7), kHaze.withAlpha(0));
 }
 
 void RoadScene::showReadout(std::string_view line) {

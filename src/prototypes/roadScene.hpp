@@ -25,6 +25,8 @@ protected:
 
     /// An area that fades from one colour to another on its way down.
     engine::Handle<engine::Rect> addFade(double top, double bottom, engine::Color from, engine::Color to);
+    /// Distance pales the land below this one's y, which is to be kept on the horizon.
+    engine::Handle<engine::Rect> addMist();
     /// A round button's shading and word.
     void dress(engine::Shape& face, engine::Color color, std::string_view caption);
 

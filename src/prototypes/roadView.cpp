@@ -3,8 +3,6 @@
 namespace prototypes {
 namespace {
 
-/// In track points.
-constexpr int kStripeLength = 8;
 constexpr double kCentreLineWidth = 10;
 constexpr engine::Color kKerbRed{1, 0, 0};
 

@@ -5,9 +5,9 @@
 
 namespace prototypes {
 
-void addScenes(game::Game& game) {
-    game.addScene<Pseudo1>("gamePlaypseudo1");
-    game.addScene<Pseudo2>("gamePlaypseudo2");
+void addScenes(game::SceneTable& scenes) {
+    scenes.add<Pseudo1>("gamePlaypseudo1");
+    scenes.add<Pseudo2>("gamePlaypseudo2");
 }
 
 }  // namespace prototypes

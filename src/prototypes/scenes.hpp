@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/game.hpp"
+#include "game/sceneTable.hpp"
 
 namespace prototypes {
 
 /// The two roads seen from behind the car. No control of the game leads to them, and none leads out.
-void addScenes(game::Game& game);
+void addScenes(game::SceneTable& scenes);
 
 }  // namespace prototypes

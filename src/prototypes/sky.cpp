@@ -4,6 +4,11 @@
 #include "engine/runtime.hpp"
 
 namespace prototypes {
+namespace {
+
+constexpr engine::Color kSkyBlue{0.2, 0.2, 1};
+
+}  // namespace
 
 Sky::Sky(engine::Runtime& runtime)
     : Group(runtime),
@@ -26,8 +31,7 @@ void Sky::addCloud(std::string picture, engine::Vec2 at, double inBend, double w
 }
 
 void Sky::setLevels(Levels levels) {
-    ceu_->size.height = std::max(0.0, levels.ceu);
-    haze_->size.height = levels.haze;
+    ceu_->size.height = haze_->size.height = std::max(0.0, levels.horizon);
     mountain_->y = levels.mountain;
 }
 

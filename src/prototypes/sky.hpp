@@ -6,16 +6,17 @@
 
 namespace prototypes {
 
-inline constexpr engine::Color kSkyBlue{0.2, 0.2, 1};
 inline constexpr engine::Color kHaze = engine::Color::hex(0xC4EEFF);
 
 /// The sky with a cloud and a mountain, which drift against a bend.
 class Sky : public engine::Group {
 public:
-    /// Where each reaches down to on the screen.
+    /// How far the mountain's foot lies above the strip that carries it.
+    static constexpr double kMountainRise = 100;
+
+    /// Where the sky and the mountain reach down to on the screen.
     struct Levels {
-        double ceu;
-        double haze;
+        double horizon;
         double mountain;
     };
 

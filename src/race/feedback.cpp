@@ -5,6 +5,11 @@ namespace {
 
 constexpr const char* kLowFuelSound = "empty";
 
+// A near miss's coin flies up to the dashboard, and fades over the end of its flight.
+constexpr double kCoinGoalY = 200;
+constexpr engine::Millis kCoinFlight = 350ms;
+constexpr engine::Millis kCoinFade = 200ms;
+
 std::string engineSound(int note) {
     return fmt::format("motor_{}", note);
 }
@@ -38,21 +43,21 @@ void Feedback::readFuel() {
 }
 
 void Feedback::pauseSounds() {
-    audio_.Pause(engineSound(engineNote_));
+    audio_.Pause(engineSound(rpmAnterior_));
     audio_.Pause(kLowFuelSound);
     audio_.PauseMusic();
 }
 
 void Feedback::resumeSounds() {
-    audio_.Resume(engineSound(engineNote_));
+    audio_.Resume(engineSound(rpmAnterior_));
     audio_.Resume(kLowFuelSound);
     audio_.ResumeMusic();
 }
 
 void Feedback::engineNoteChanged(int note) {
-    audio_.Stop(engineSound(engineNote_));
+    audio_.Stop(engineSound(rpmAnterior_));
     audio_.PlaySound(engineSound(note), /*loop=*/true);
-    engineNote_ = note;
+    rpmAnterior_ = note;
 }
 
 void Feedback::leftRoad() {
@@ -72,8 +77,8 @@ void Feedback::nearMiss(Vec2 opponent) {
     audio_.PlaySound("coin");
 
     const auto coin = view_.addImage("data/graphic/gui/coin.png", {.x = opponent.x, .y = opponent.y, .scale = 0.4});
-    coin->animate({.y = 200, .time = 350ms});
-    coin->animate({.alpha = 0, .time = 200ms, .delay = 150ms}, [coin] { coin.remove(); });
+    coin->animate({.y = kCoinGoalY, .time = kCoinFlight});
+    coin->animate({.alpha = 0, .time = kCoinFade, .delay = kCoinFlight - kCoinFade}, [coin] { coin.remove(); });
 }
 
 void Feedback::rivalPassed(int places, int carPassed) {

@@ -41,7 +41,7 @@ private:
     const Display& display_;
     FeedbackTuning tuning_;
     int canSeconds_ = 0;
-    int engineNote_ = 0;
+    int rpmAnterior_ = 0;  // The engine note that is sounding.
     bool warning_ = false;
 };
 

@@ -29,7 +29,7 @@ void RaceScene::create() {
     runtime().random.seed(venue_.circuit);
     race_.emplace(enter(game, venue_), variant_.rules,
                   Context{runtime().random, feedback_, /*debug=*/runtime().device.info().simulator()});
-    feedback_.beginRace(race_->budget.can);
+    feedback_.beginRace(race_->timerGauge.can);
     playMusic(venue_.scenery.music);
     logCourse();
 
@@ -62,7 +62,7 @@ void RaceScene::logCourse() const {
 
 void RaceScene::fillTank() {
     display.gauge->setBlink(kLowFuelPercent);
-    display.gauge->setConsumeTimer(race_->budget.tank);
+    display.gauge->setConsumeTimer(race_->timerGauge.tank);
     display.gauge->pause();
 }
 
@@ -160,7 +160,7 @@ void RaceScene::finish(bool win) {
     data.finish.win = win;
     if (win) won();
     game.bannerManager.Show(online::AdKind::banner, "top");
-    sendEvent("Finish", win ? "true" : "false");
+    sendEvent("Finish", online::flagLabel(win));
     leaveTo("gameFinish");
 }
 

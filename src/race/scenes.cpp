@@ -4,8 +4,8 @@
 
 namespace race {
 
-void addScenes(game::Game& game) {
-    game.addScene<GamePlay>("gamePlay");
+void addScenes(game::SceneTable& scenes) {
+    scenes.add<GamePlay>("gamePlay");
 }
 
 }  // namespace race

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/game.hpp"
+#include "game/sceneTable.hpp"
 
 namespace race {
 
-void addScenes(game::Game& game);
+void addScenes(game::SceneTable& scenes);
 
 }  // namespace race

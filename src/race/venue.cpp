@@ -6,7 +6,7 @@ namespace race {
 
 Venue Venue::load(const engine::Files& files, const core::Catalogue& catalogue, int circuit) {
     if (!catalogue.circuits.has(circuit)) {
-        throw engine::DataError("data/json/circuit/circuit2.json", fmt::format("there is no circuit {}", circuit));
+        throw engine::DataError(core::kCircuitList, fmt::format("there is no circuit {}", circuit));
     }
     const std::string trackFile = catalogue.circuits[circuit].trackFile();
     core::Scenery scenery = core::Scenery::load(files, circuit);

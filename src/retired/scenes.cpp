@@ -4,8 +4,8 @@
 
 namespace retired {
 
-void addScenes(game::Game& game) {
-    game.addScene<GamePlay>("gamePlay__");
+void addScenes(game::SceneTable& scenes) {
+    scenes.add<GamePlay>("gamePlay__");
 }
 
 }  // namespace retired

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/game.hpp"
+#include "game/sceneTable.hpp"
 
 namespace retired {
 
-void addScenes(game::Game& game);
+void addScenes(game::SceneTable& scenes);
 
 }  // namespace retired

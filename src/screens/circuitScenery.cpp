@@ -2,12 +2,12 @@
 
 namespace screens {
 
-std::optional<core::Scenery> circuitScenery(const game::Game& game) {
+core::Numbered<core::Scenery> loadSceneries(const game::Game& game) {
     try {
-        return core::Scenery::load(game.runtime.files, game.data.circuit());
+        return core::Scenery::loadFirst(game.runtime.files, game.catalogue.circuits.size());
     } catch (const engine::DataError& error) {
         game.runtime.console.printLine(error.what());
-        return std::nullopt;
+        return {};
     }
 }
 

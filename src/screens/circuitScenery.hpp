@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "core/scenery.hpp"
 #include "game/game.hpp"
 
 namespace screens {
 
-/// The selected circuit's scenery. The menus can do without it, so a damaged file only gives a console line.
-std::optional<core::Scenery> circuitScenery(const game::Game& game);
+/// Every circuit's scenery. The menus can do without it, so a damaged file gives a console line and an empty list.
+core::Numbered<core::Scenery> loadSceneries(const game::Game& game);
 
 }  // namespace screens

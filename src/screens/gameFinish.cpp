@@ -23,8 +23,7 @@ constexpr engine::Box kPanel{24, 536, 616, 884};
 constexpr engine::Size kBand{500, 68};
 constexpr engine::Vec2 kFirstBand{344, 590};
 constexpr engine::Vec2 kBandStep{-16, 80};
-constexpr engine::Gradient kBandFill{engine::Color::hex(0x7C8A1E), engine::Color::hex(0x0B57C9),
-                                     engine::Direction::right};
+constexpr engine::Gradient kBandFill{engine::Color::hex(0x7C8A1E), game::kDeepBlue, engine::Direction::right};
 
 }  // namespace
 
@@ -43,11 +42,9 @@ void Finish::create() {
     background();
     if (won) sunburst(kEmblem, 1.15);
     ribbon(won ? "YOU WIN" : "YOU LOSE");
-    backButton();
     purse_ = view().add<Purse>(game.fonts.path, data.money);
     label("You Time " + core::raceTimeText(data.score), {320, 432}, 44);
     panel(kPanel);
-    hint("Tap to continue", {320, 918});
 
     if (won) {
         const Bonus bonus = bonusFor(data);
@@ -57,9 +54,7 @@ void Finish::create() {
         showLoss();
     }
 
-    after(kStayTime, [this] { leave(); });
-    onTapAnywhere([this] { leave(); });
-    onBackKey([this] { leave(); });
+    continueOnTap([this] { leave(); }, kStayTime);
     game.SaveGameData();
 }
 

@@ -12,7 +12,9 @@ constexpr engine::Vec2 kStatus{320, 690};
 
 void Garage::create() {
     if (data.garage.size() == 0) return leaveTo("gameSelectMap");
-    if (const auto scenery = circuitScenery(game)) playMusic(scenery->music);
+    if (const auto scenary = loadSceneries(game); data.circuit() <= scenary.size()) {
+        playMusic(scenary[data.circuit()].music);
+    }
 
     core::Numbered<core::CarRef> cars;
     for (int page = 1; page <= data.garage.size(); ++page) cars.append(data.garage[page]);

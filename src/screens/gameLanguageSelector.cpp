@@ -29,7 +29,7 @@ void LanguageSelector::addChoice(const Language& language, double y) {
         if (touch.phase == engine::TouchPhase::began) choose(code);
         return true;
     });
-    view().addImage(fmt::format("data/graphic/flags/{}.png", language.code), {.x = 190, .y = y - 3, .scale = 0.7});
+    view().addImage(flagPicture(language.code), {.x = 190, .y = y - 3, .scale = 0.7});
     label(language.ownName, {236, y}, 42)->anchorx(0);
 }
 

@@ -16,6 +16,7 @@ constexpr engine::Motion kBlink{
 
 // Dark enough for white letters, even on snow.
 constexpr engine::Color kGroundShade{0.66, 0.72, 0.8};
+constexpr engine::Color kLockedTint{1, 0.3, 0.25};
 constexpr double kCircuitFacts = 524;
 constexpr engine::Vec2 kCarStand{122, 700};
 constexpr engine::Vec2 kGarageButton{312, 776};
@@ -30,6 +31,7 @@ constexpr game::ButtonLook kLargeButton{.size = {{292, 94}}, .captionSize = 44};
 void SelectMap::create() {
     playMusic(music::kHub);
     data.maxLocked = highestOpenCircuit();
+    sceneries_ = loadSceneries(game);
 
     background();
     ribbon("CIRCUIT");
@@ -84,7 +86,8 @@ void SelectMap::addCircuitPanel() {
 
     core::Numbered<std::string> thumbnails;
     for (const core::Circuit& circuit : game.catalogue.circuits) thumbnails.append(circuit.thumbnail());
-    carousel_ = view().add<game::Carousel>(thumbnails, data.pos.map, game::Carousel::Style{.itemScale = 1.5});
+    carousel_ =
+        view().add<game::Carousel>(thumbnails, data.pos.map, game::Carousel::Style{.itemScale = 1.5, .shadowAlpha = 1});
     carousel_->y = 368;
     listen(carousel_->turned, [this] {
         playSound("swap");
@@ -95,11 +98,10 @@ void SelectMap::addCircuitPanel() {
 
     level_ = label("", {52, kCircuitFacts + 2}, 32);
     level_->anchorx(0);
+    // A pale plate, so that a heart that is not lit still shows on the dark panel.
+    view().addRoundedRect({172, 54}, 27, {.x = 320, .y = kCircuitFacts}, game::kPaleBlue.withAlpha(0.3));
     for (int heart = 0; heart < kHeartsShown; ++heart) {
-        const engine::Vec2 place{270.0 + 50 * heart, kCircuitFacts};
-        // A pale rim, so that a heart that is not lit still shows on the dark panel.
-        picture("heart", place, 1.12)->alpha = 0.45;
-        hearts_.append(picture("heart", place));
+        hearts_.append(picture("heart", {270.0 + 50 * heart, kCircuitFacts}));
     }
     picture("trophy", {440, kCircuitFacts}, 0.2);
     record_ = label("", {466, kCircuitFacts + 2}, 32, game::kGold);
@@ -133,6 +135,10 @@ void SelectMap::addRaceButtons() {
     play_ = button(
         "bt_blue", "PLAY", {320, kRaceRow}, [this] { play(); }, kLargeButton);
     play_->visible = hasCar();
+    // A red tint leaves little of a blue picture, so red shines through it from behind.
+    lockedGlow_ =
+        play_->addRoundedRect({play_->face->width() - 12, play_->face->height() - 12}, 22, {.y = -1}, game::kRed);
+    lockedGlow_->toBack();
     if (!hasCar() || !hasNickname()) return;
     play_->x = 472;
     button(
@@ -145,9 +151,9 @@ void SelectMap::showPage() {
     data.pos.map = carousel_->slide().destiny();
 
     name_->text(engine::utf8::upper(game.circuit().track));
-    if (const auto scenery = circuitScenery(game)) {
+    if (circuit <= sceneries_.size()) {
         ground_->color = engine::kWhite;
-        ground_->gradient = {scenery->backGround * kGroundShade, game::kNavy};
+        ground_->gradient = {sceneries_[circuit].backGround * kGroundShade, game::kNavy};
     }
     level_->text(fmt::format("LV {}", data.mapLevel[circuit]));
     record_->text(core::raceTimeText(data.hiScore[circuit]));
@@ -158,10 +164,9 @@ void SelectMap::showPage() {
     }
 
     const bool locked = data.lock[circuit];
-    padlock_->visible = locked;
+    padlock_->visible = lockedGlow_->visible = locked;
     play_->caption->text(locked ? "LOCKED" : "PLAY");
-    // A red tint would turn the blue picture black.
-    play_->face->setPicture(game::guiPicture(locked ? "bt_red" : "bt_blue"));
+    play_->face->color = locked ? kLockedTint : engine::kWhite;
     play_->face->alpha = locked ? 0.5 : 1;
 }
 

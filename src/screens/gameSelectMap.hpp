@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/moduleInstruction.hpp"
+#include "core/scenery.hpp"
 #include "game/carousel.hpp"
 #include "game/menuScreen.hpp"
 
@@ -31,6 +32,7 @@ private:
     void openGarage();
     void play();
 
+    core::Numbered<core::Scenery> sceneries_;
     engine::Handle<engine::Rect> ground_;
     engine::Handle<game::Carousel> carousel_;
     engine::Handle<core::TextShadow> name_;
@@ -39,6 +41,7 @@ private:
     engine::Handle<engine::Image> padlock_;
     core::Numbered<engine::Handle<engine::Image>> hearts_;
     engine::Handle<game::Button> play_;
+    engine::Handle<engine::Rect> lockedGlow_;
     engine::Handle<core::Instruction> hand_;
 };
 

@@ -34,7 +34,7 @@ void SelectMusic::create() {
     backTo("gameGarageCars", BackKeys::backOnly);
     panel({24, 215, 616, 745});
     select_ = view().addRoundedRect(kRow, 16, {.x = 320, .alpha = 0.9});
-    select_->gradient = {game::kBlue, engine::Color::hex(0x0B57C9)};
+    select_->gradient = game::kBlueFill;
 
     for (int id = 1; id <= core::kRaceMusicCount; ++id) {
         view().addRect(kRow, {.x = 320, .y = rowHeight(id)}, engine::kClear)->onTap([this, id] {

@@ -1,11 +1,11 @@
 #include "screens/gameSetup.hpp"
 
+#include "screens/languages.hpp"
 #include "screens/music.hpp"
 
 namespace screens {
 namespace {
 
-constexpr const char* kSwitchFont = "data/font/ariblk.ttf";
 constexpr double kSwitchTextSize = 40;
 constexpr engine::Size kSwitchSize{150, 52};
 constexpr double kFlagStep = 110;
@@ -57,18 +57,14 @@ void Setup::create() {
 }
 
 void Setup::addIcon(std::string_view icon, double y) {
-    view().addCircle(42, {.x = kIconColumn, .y = y})->gradient = {game::kBlue, engine::Color::hex(0x0B57C9)};
+    view().addCircle(42, {.x = kIconColumn, .y = y})->gradient = game::kBlueFill;
     picture(icon, {kIconColumn, y}, 0.9);
 }
 
 void Setup::addSwitch(core::Switch& control, const std::string& text, double y, bool on) {
-    control.text(text, {kTextColumn, y}, kSwitchFont, kSwitchTextSize);
+    game::buildSwitch(control, text, {kTextColumn, y}, kSwitchTextSize, kSwitchSize, on);
     control.setFillColor(1);
-    control.box({}, kSwitchSize.width, kSwitchSize.height);
     control.alignRight(kRightEdge);
-    control.setBackground(game::guiPicture("boxClip"));
-    control.setForeground(game::guiPicture("checkClip"));
-    on ? control.on() : control.off();
 }
 
 void Setup::addPadSizes(double y) {
@@ -82,7 +78,8 @@ void Setup::addPadSizes(double y) {
 }
 
 void Setup::addOptOut(double y) {
-    addSquare(view(), {kIconColumn, y})->onTap([this] { toggleReminders(); });
+    const auto cancelNotification = addSquare(view(), {kIconColumn, y});
+    cancelNotification->onTap([this] { toggleReminders(); });
     checkNotification_ = view().addRoundedRect({40, 40}, 9, {.x = kIconColumn, .y = y}, game::kRed);
     view().addText("Cancel notification", {game.fonts.path, 38, game::kNavy}, {.x = kTextColumn, .y = y, .anchorX = 0});
 }
@@ -91,8 +88,7 @@ void Setup::addOptOut(double y) {
 void Setup::addFlags(double y) {
     double x = engine::kCentre.x - (data.sigla.size() - 1) * kFlagStep / 2;
     for (const std::string& code : data.sigla) {
-        flag_[code] =
-            view().addImage(fmt::format("data/graphic/flags/{}.png", code), {.x = x, .y = y, .visible = false});
+        flag_[code] = view().addImage(flagPicture(code), {.x = x, .y = y, .visible = false});
         flag_[code]->onTap([this, code] { offerLanguage(code); });
         x += kFlagStep;
     }
@@ -129,9 +125,10 @@ void Setup::choosePadSize(int size) {
 void Setup::toggleReminders() {
     playSound("button");
     if (!data.notificationIsActive) return setReminders(true);
-    runtime().alerts.show({"", "really want to cancel notification", {"OK", "Cancel"}}, guarded([this](int answer) {
-                              if (answer == 1) setReminders(false);
-                          }));
+    const auto onAnswer = [this](int answer) {
+        if (answer == 1) setReminders(false);
+    };
+    runtime().alerts.show({"", "really want to cancel notification", {"OK", "Cancel"}}, guarded(onAnswer));
 }
 
 void Setup::setReminders(bool active) {
@@ -143,12 +140,13 @@ void Setup::setReminders(bool active) {
 void Setup::offerLanguage(const std::string& code) {
     playSound("button");
     if (code == data.language) return;
-    runtime().alerts.show({"aviso", "Apagar todo seu o progresso", {"CANCEL", "OK"}}, guarded([this, code](int answer) {
-                              if (answer != 2) return;
-                              data.language = code;
-                              showChoices();
-                              game.SaveGameData();
-                          }));
+    const auto onAnswer = [this, selectIdLanguage = code](int answer) {
+        if (answer != 2) return;
+        data.language = selectIdLanguage;
+        showChoices();
+        game.SaveGameData();
+    };
+    runtime().alerts.show({"aviso", "Apagar todo seu o progresso", {"CANCEL", "OK"}}, guarded(onAnswer));
 }
 
 }  // namespace screens

@@ -19,12 +19,7 @@ void UpLevel::create() {
     car_ = view().addGroup({.x = kEmblem.x, .y = kEmblem.y});
     game::addShadow(*car_->addImage(game.catalogue.picture(data.car.driven()), {.scale = 2}), {10, 12});
     message_ = view().addText("Track Level UP", {game.fonts.path, 52}, {.x = 320, .y = 580});
-    hint("Tap to continue", {320, 918});
-    backButton();
-
-    after(kStayTime, [this] { leave(); });
-    onTapAnywhere([this] { leave(); });
-    onBackKey([this] { leave(); }, BackKeys::backOnly);
+    continueOnTap([this] { leave(); }, kStayTime, BackKeys::backOnly);
     game.SaveGameData();
 }
 

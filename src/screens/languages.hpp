@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace screens {
@@ -19,5 +20,9 @@ inline constexpr std::array<Language, 5> kLanguages{{
     {"FR", "FRANÇAIS", "ÉVALUER NOTRE JEU !!"},
     {"US", "ENGLISH", "RATE OUR GAME !!"},
 }};
+
+inline std::string flagPicture(std::string_view code) {
+    return "data/graphic/flags/" + std::string(code) + ".png";
+}
 
 }  // namespace screens

@@ -18,23 +18,23 @@
 
 namespace screens {
 
-void addScenes(game::Game& game) {
-    game.addScene<Splash>("gameSplash");
-    game.addScene<ShowNotification>("gameShowNotification");
-    game.addScene<LanguageSelector>("gameLanguageSelector");
-    game.addScene<PrivacityPolice>("gamePrivacityPolice");
-    game.addScene<Rating>("goToRating");
-    game.addScene<SignInWait>("gameGoogleSignIn");
-    game.addScene<Title>("gameTitle");
-    game.addScene<Setup>("gameSetup");
-    game.addScene<NickName>("gameNickName");
-    game.addScene<SelectMap>("gameSelectMap");
-    game.addScene<Shop>("gameShopCars");
-    game.addScene<Garage>("gameGarageCars");
-    game.addScene<SelectMusic>("gameSelectMusic");
-    game.addScene<UpLevel>("gameUpLevel");
-    game.addScene<Finish>("gameFinish");
-    game.addScene<ShowScore>("gameShowScore");
+void addScenes(game::SceneTable& scenes) {
+    scenes.add<Splash>("gameSplash");
+    scenes.add<ShowNotification>("gameShowNotification");
+    scenes.add<LanguageSelector>("gameLanguageSelector");
+    scenes.add<PrivacityPolice>("gamePrivacityPolice");
+    scenes.add<Rating>("goToRating");
+    scenes.add<SignInWait>("gameGoogleSignIn");
+    scenes.add<Title>("gameTitle");
+    scenes.add<Setup>("gameSetup");
+    scenes.add<NickName>("gameNickName");
+    scenes.add<SelectMap>("gameSelectMap");
+    scenes.add<Shop>("gameShopCars");
+    scenes.add<Garage>("gameGarageCars");
+    scenes.add<SelectMusic>("gameSelectMusic");
+    scenes.add<UpLevel>("gameUpLevel");
+    scenes.add<Finish>("gameFinish");
+    scenes.add<ShowScore>("gameShowScore");
 }
 
 }  // namespace screens

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/game.hpp"
+#include "game/sceneTable.hpp"
 
 namespace screens {
 
 /// Every scene of the game but the race.
-void addScenes(game::Game& game);
+void addScenes(game::SceneTable& scenes);
 
 }  // namespace screens

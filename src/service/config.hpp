@@ -20,7 +20,6 @@ struct Config {
     int port = 0;                    ///< 0 takes a free one.
     std::filesystem::path database;  ///< Made if missing; ":memory:" keeps nothing.
     std::string apiKey;
-    std::string userApiKey;  ///< Empty when the user service shares `apiKey`.
     std::string publishKey;
     std::string subscribeKey;
     TestIdentity testIdentity;

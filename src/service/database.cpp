@@ -42,8 +42,9 @@ Database::Database(std::filesystem::path file, const char* schema)
     handle_.reset(handle);
     check(opened, SQLITE_OK);
     sqlite3_busy_timeout(handle, kLockWaitMs);
-    for (const char* sql : {kDurability, schema})
+    for (const char* sql : {kDurability, schema}) {
         check(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 }
 
 std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<Value> values) {

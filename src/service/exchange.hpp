@@ -40,7 +40,7 @@ struct Reply {
 /// A text fixed at compile time. The game recognises replies by substrings, so an error must never echo its input.
 class Reason {
 public:
-    consteval Reason(const char* text) : text_(text) {}  // NOLINT(google-explicit-constructor)
+    consteval Reason(const char* text) : text_(text) {}
     std::string_view text() const { return text_; }
 
 private:

@@ -55,7 +55,11 @@ int main(int argc, char** argv) try {
     app.add_option("--listen", address, "Where to listen; port 0 takes a free one")->type_name("HOST:PORT")->required();
     app.add_option("--db", database, "The database, made if missing")->type_name("FILE")->required();
     app.add_option("--settings", overlay, "JSON laid over data/settings.json")->type_name("FILE");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    }
 
     std::vector<fs::path> settings{shippedSettings()};
     if (!overlay.empty()) settings.emplace_back(overlay);

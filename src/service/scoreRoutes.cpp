@@ -161,7 +161,7 @@ void admit(const Request& request, std::string_view apiKey) {
 
 std::optional<Reply> answerScoreRoute(const Request& request, const Config& config, ScoreStore& store) {
     if (request.path == kSignInPath) {
-        admit(request, config.userApiKey.empty() ? config.apiKey : config.userApiKey);
+        admit(request, config.apiKey);
         return Reply{.body = signIn(request, config.testIdentity, store).dump()};
     }
     const auto* endpoint = std::ranges::find(kEndpoints, request.path, &Endpoint::path);

@@ -18,10 +18,6 @@ constexpr engine::Size kDisplaySize{620, 200};
 constexpr Vec2 kDisplayMargin{10, 20};  // Around the list's background, and again inside it.
 constexpr double kListTextSize = 32;
 
-engine::Placement topLeftAt(Vec2 corner) {
-    return {.x = corner.x, .y = corner.y, .anchorX = 0, .anchorY = 0};
-}
-
 }  // namespace
 
 void FirstGrid::Create(double x, double y, int gx, int gy, double space) {
@@ -31,8 +27,9 @@ void FirstGrid::Create(double x, double y, int gx, int gy, double space) {
     makeLetters(engine::kSystemFont, space * kLetterPercent / 100);
 
     const Vec2 corner = Vec2{0, y + layout_.height()} + kDisplayMargin;
-    backGroundDisplay_ = group_.addRoundedRect(kDisplaySize, space / 3, topLeftAt(corner), engine::Color::grey(0.5));
-    makeLineText(engine::kSystemFont, kListTextSize, topLeftAt(corner + kDisplayMargin));
+    backGroundDisplay_ =
+        group_.addRoundedRect(kDisplaySize, space / 3, engine::cornerAt(corner), engine::Color::grey(0.5));
+    makeLineText(engine::kSystemFont, kListTextSize, engine::cornerAt(corner + kDisplayMargin));
     win_ = false;
 }
 

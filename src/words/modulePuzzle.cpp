@@ -199,8 +199,7 @@ PuzzleBoard::Tile PuzzleBoard::makeTile(engine::Group& group, Cell cell, Color c
     const Vec2 corner = roundedUp(layout_.corner(cell));
     const Color edge{color.r - kStripShade, color.g - kStripShade, color.b - kStripShade};
     const auto strip = [&](Vec2 offset, engine::Size size) {
-        return group.addRect(size, {.x = corner.x + offset.x, .y = corner.y + offset.y, .anchorX = 0, .anchorY = 0},
-                             edge);
+        return group.addRect(size, engine::cornerAt({corner.x + offset.x, corner.y + offset.y}), edge);
     };
     const engine::Size upright{kStripWidth, side};
     const engine::Size level{side, kStripWidth};

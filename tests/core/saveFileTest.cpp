@@ -115,16 +115,19 @@ TEST_F(Save, AKillLeavesTheOldRecordOrTheNew) {
     std::atomic<int>& confirmed = *std::construct_at(static_cast<std::atomic<int>*>(shared));
     support::Mutator random(1);
 
+    const auto saveUntilKilled = [&](GameData& data) {
+        for (;;) {
+            ++data.money;
+            file->SaveGameData();
+            confirmed = data.money;
+        }
+    };
     for (int round = 0; round < support::rounds("VELGRIN_KILLS", 20); ++round) {
         GameData& data = start();
         confirmed = data.money;
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) {
-            ++data.money;
-            file->SaveGameData();
-            confirmed = data.money;
-        }
+        if (saver == 0) saveUntilKilled(data);
         std::this_thread::sleep_for(std::chrono::microseconds(random.below(kLongestLifeUs)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

@@ -28,12 +28,13 @@ protected:
     support::TempFolder home;
 };
 
-TEST_F(ProgramsTest, BadInputGivesOneClearLine) {
+TEST_F(ProgramsTest, BadInputGivesOneClearLineAndWritesNoSave) {
     home.write("broken.json", "{");
     home.write("plain.json", R"({"serviceUrl": "http://a.example"})");
     const std::pair<const char*, const char*> cases[]{
         {"velgrin", "display"},
         {"velgrin --fly", "--fly"},
+        {"velgrin --scene hostBlank", "hostBlank"},
         {"velgrin --settings absent.json", "absent.json"},
         {"velgrin-drive --profile toaster", "toaster"},
         {"velgrin-drive --scene nowhere", "nowhere"},
@@ -42,12 +43,15 @@ TEST_F(ProgramsTest, BadInputGivesOneClearLine) {
         {"velgrin-drive --settings broken.json", "broken.json"},
         {"velgrin-drive --settings plain.json", "serviceUrl"},
         {"velgrin-drive --documents broken.json/folder", "broken.json/folder"},
+        {"velgrin-service --db scores.db", "--listen"},
+        {"velgrin-service --listen 8080 --db scores.db", "HOST:PORT"},
     };
     for (const auto& [commandLine, mention] : cases) {
         SCOPED_TRACE(commandLine);
         EXPECT_EQ(run(commandLine), EXIT_FAILURE);
         EXPECT_THAT(home.read("err"), testing::AllOf(HasSubstr(mention), testing::MatchesRegex("velgrin[^\n]*\n")));
         EXPECT_EQ(home.read("out"), "");
+        EXPECT_FALSE(home.has(".local/share/velgrin/android/GameData.json"));
     }
 }
 

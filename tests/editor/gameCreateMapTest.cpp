@@ -4,6 +4,7 @@
 
 #include "core/trackFile.hpp"
 #include "editor/workshop.hpp"
+#include "pilot/pilot.hpp"
 #include "support/testGame.hpp"
 
 namespace editor {
@@ -53,15 +54,16 @@ TEST_F(CreateMapTest, ATracedCircuitIsSavedLoadedUnchangedAndRaced) {
     EXPECT_EQ(saved(), core::TrackFile{});
     tap({250, 400});
     hold("r", 10);
+    // Fuel goes by the length: a much shorter lap would not get enough to gather speed.
     for (int half = 0; half < 2; ++half) {
-        hold("space", 400);
+        hold("space", 2640);
         for (int i = 0; i < 20; ++i) press("right");
         hold("space", 360);
         press("0");
     }
     press("s");
     const core::TrackFile track = saved();
-    ASSERT_EQ(track.points(), 1520);
+    ASSERT_EQ(track.points(), 6000);
     EXPECT_EQ((engine::Vec2{track.x, track.y}), (engine::Vec2{250, 400}));
     EXPECT_EQ(track.angle, 10);
     EXPECT_NEAR(std::accumulate(track.fator.begin(), track.fator.end(), 0.0), 360, 1e-6);
@@ -71,7 +73,7 @@ TEST_F(CreateMapTest, ATracedCircuitIsSavedLoadedUnchangedAndRaced) {
     const std::string text = documents.read(kTrack);
     restart();
     open();
-    EXPECT_TRUE(showsStatus(1520, 10));
+    EXPECT_TRUE(showsStatus(6000, 10));
     std::filesystem::remove(documents / kTrack);
     press("s");
     EXPECT_EQ(documents.read(kTrack), text);
@@ -79,11 +81,12 @@ TEST_F(CreateMapTest, ATracedCircuitIsSavedLoadedUnchangedAndRaced) {
     const Resources resources;
     resources.replace(game().catalogue.circuits[1].trackFile(), text);
     Workshop race(resources);
+    pilot::chooseCarFor(race.game, 1);
     race.runtime().scenes.goTo("gamePlay");
-    race.key("up", KeyPhase::down);
-    // No shipped circuit can be lapped in this time.
-    ASSERT_TRUE(race.stepUntil([&] { return race.game.data.score > 0; }, 35'000ms));
-    EXPECT_TRUE(race.stepUntil([&] { return race.game.data.finish.win; }, 20'000ms));
+    ASSERT_TRUE(pilot::Pilot(race).driveToEnd());
+    EXPECT_TRUE(race.game.data.finish.win);
+    // The shipped circuit of that name is twice as long.
+    EXPECT_LT(race.game.data.score, engine::framesFor(45'000ms));
 }
 
 TEST_F(CreateMapTest, AutoRepeatsOneHeldKeyUntilAnyKeyIsLetGo) {

@@ -42,6 +42,7 @@ TEST_F(LoadMapTest, ACircuitIsMadeWhenItsFileHasMoreThanAThousandSegments) {
 TEST_F(LoadMapTest, CreateOpensThePageThatIsBeingSlidToAsTheFingerComesDown) {
     open(R"(["one", "two"])");
     shop.tapImage("bt_right.png");
+    EXPECT_LE(shop.findImage("bt_blue.png").value().bounds.right, engine::kContentWidth);
     shop.touch(engine::TouchPhase::began, shop.findText("Create")->anchor);
 
     EXPECT_EQ(shop.scene(), "gameCreateMap");

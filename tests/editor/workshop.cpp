@@ -22,7 +22,7 @@ void Resources::replace(std::string_view name, std::string_view content) const {
 
 Workshop::Workshop(const Resources& resources)
     : TestRuntime({.resources = resources.path()}), game(runtime(), game::Settings::load(runtime().files, {})) {
-    app::addScenes(game);
+    app::gameScenes().addTo(game);
 }
 
 }  // namespace editor

@@ -1,5 +1,6 @@
 #include "engine/emitter.hpp"
 #include "engine/engineTest.hpp"
+#include "engine/textField.hpp"
 
 namespace engine {
 namespace {
@@ -55,6 +56,19 @@ TEST_F(DisplayTest, AnObjectWhoseListenerHoldsItIsStillFreed) {
     runtime().shutDown();
     step();
     EXPECT_TRUE(clinging.expired());
+}
+
+TEST_F(DisplayTest, AWidgetHeldByTheListenersOfItsOwnSignalsIsStillFreed) {
+    Scope outliving(runtime());
+    const auto watched = [&] {
+        const auto field = stage().add<TextField>(Size{100, 40}, TextStyle{});
+        outliving.listen(field->ended, [field] {});
+        outliving.listen(field->submitted, [field] { field.remove(); });
+        field->submit();
+        return field->weak_from_this();
+    }();
+    step();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(DisplayTest, BoundsFollowTheAnchorAndEveryGroupAbove) {

@@ -15,11 +15,11 @@ using testing::IsEmpty;
 /// A run time, a scope on it, and a log for callbacks to write into.
 class EngineTest : public testing::Test, public support::TestRuntime {
 protected:
-    Action logs(std::string entry) {
+    Action logs(const std::string& entry) {
         return [this, entry] { log_.push_back(entry); };
     }
     /// Logs the entry with the frame, as "fired@60".
-    Action stamps(std::string entry) {
+    Action stamps(const std::string& entry) {
         return [this, entry] { log(fmt::format("{}@{}", entry, frame())); };
     }
     void log(std::string entry) { log_.push_back(std::move(entry)); }

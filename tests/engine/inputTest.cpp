@@ -8,7 +8,7 @@ using enum TouchPhase;
 class InputTest : public EngineTest {
 protected:
     /// Logs "name phase" for each touch on the object.
-    void watch(Object& object, std::string name, bool claims = true) {
+    void watch(Object& object, const std::string& name, bool claims = true) {
         object.onTouch([this, name, claims](const TouchEvent& touch) {
             constexpr std::array kPhases{"began", "moved", "ended", "cancelled"};
             log(name + " " + kPhases.at(static_cast<std::size_t>(touch.phase)));

@@ -34,7 +34,7 @@ protected:
 
     void TearDown() override { runtime().shutDown(); }
 
-    void add(std::string name, Step build = {}, Step leave = {}) {
+    void add(std::string name, const Step& build = {}, const Step& leave = {}) {
         scenes.add(std::move(name), [=, this] { return std::make_unique<Scripted>(*this, build, leave); });
     }
 
@@ -54,20 +54,21 @@ TEST_F(ScenesTest, EveryEntryMakesANewSceneBelowTheRestOfTheStage) {
 }
 
 TEST_F(ScenesTest, ASceneMayLeaveFromInsideAnyOfItsCallbacks) {
-    using Arm = std::function<void(Scene&, Action)>;
+    using Arm = std::function<void(Scene&, const Action&)>;
     const std::map<std::string, Arm> ways{
-        {"create", [](Scene&, Action leave) { leave(); }},
-        {"timer", [](Scene& scene, Action leave) { scene.every(1ms, leave); }},
-        {"frame", [](Scene& scene, Action leave) { scene.onFrame(leave); }},
-        {"key", [](Scene& scene, Action leave) { scene.onKey([leave](const KeyEvent&) { leave(); }); }},
+        {"create", [](Scene&, const Action& leave) { leave(); }},
+        {"timer", [](Scene& scene, const Action& leave) { scene.every(1ms, leave); }},
+        {"frame", [](Scene& scene, const Action& leave) { scene.onFrame(leave); }},
+        {"key", [](Scene& scene, const Action& leave) { scene.onKey([leave](const KeyEvent&) { leave(); }); }},
         {"tap",
-         [](Scene& scene, Action leave) {
+         [](Scene& scene, const Action& leave) {
              const auto button = scene.view().addRect({9, 9});
              button->toBack();
              button->onTap(leave);
          }},
-        {"transition", [](Scene& scene, Action leave) { scene.view().animate({.time = 1ms}, leave); }},
-        {"request", [](Scene& scene, Action leave) { scene.request({}, [leave](const HttpResponse&) { leave(); }); }},
+        {"transition", [](Scene& scene, const Action& leave) { scene.view().animate({.time = 1ms}, leave); }},
+        {"request",
+         [](Scene& scene, const Action& leave) { scene.request({}, [leave](const HttpResponse&) { leave(); }); }},
     };
     add("next");
     for (const auto& [way, arm] : ways) {

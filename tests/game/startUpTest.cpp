@@ -46,9 +46,11 @@ TEST(StartUp, CountsLaunchesInThreesUntilTheGameIsRated) {
         EXPECT_EQ(test.game().data.countRating, count);
     }
     test.game().data.ratedGame = true;
+    test.game().data.linkToRating = "an older store";
     test.game().SaveGameData();
     test.restart();
     EXPECT_EQ(test.game().data.countRating, 2);
+    EXPECT_EQ(test.documents.read("GameData.json"), test.record()) << "the store link is saved all the same";
 }
 
 TEST(StartUp, OnlyARealDowngradeStopsIt) {

@@ -1,6 +1,5 @@
 #include "hosts/scenes.hpp"
 
-#include "game/game.hpp"
 #include "hosts/hiScoreHost.hpp"
 #include "hosts/kit/scenes.hpp"
 #include "hosts/showcase.hpp"
@@ -18,23 +17,18 @@ private:
     void create() override {}
 };
 
-template <class HostScene>
-void add(game::Game& game, std::string name) {
-    game.runtime.scenes.add(std::move(name), [&game] { return std::make_unique<HostScene>(game); });
-}
-
 }  // namespace
 
 // One line for each scene.
-void addScenes(game::Game& game) {
-    add<Blank>(game, "hostBlank");
-    add<HiScoreHost>(game, "hostHiScore");
-    add<Showcase>(game, "hostShowcase");
-    addKitWidgetScenes(game);
-    addKitObjectScenes(game);
-    add<PuzzleHost>(game, "hostPuzzle");
-    add<GridHost>(game, "hostGrid");
-    add<FirstGridHost>(game, "hostFirstGrid");
+void addScenes(game::SceneTable& scenes) {
+    scenes.add<Blank>("hostBlank");
+    scenes.add<HiScoreHost>("hostHiScore");
+    scenes.add<Showcase>("hostShowcase");
+    addKitWidgetScenes(scenes);
+    addKitObjectScenes(scenes);
+    scenes.add<PuzzleHost>("hostPuzzle");
+    scenes.add<GridHost>("hostGrid");
+    scenes.add<FirstGridHost>("hostFirstGrid");
 }
 
 }  // namespace hosts

@@ -1,12 +1,10 @@
 #pragma once
 
-namespace game {
-class Game;
-}
+#include "game/sceneTable.hpp"
 
 namespace hosts {
 
 /// Makes known the small scenes that host the reusable modules. Only the driver has them.
-void addScenes(game::Game& game);
+void addScenes(game::SceneTable& scenes);
 
 }  // namespace hosts

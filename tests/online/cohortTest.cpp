@@ -23,7 +23,7 @@ struct CohortTest : Test {
         auto& calls = app.platform().standIns().webAnalytics.calls;
         calls.clear();
         CohortRecord record = saved;
-        CohortManager(app.runtime(), analytics, record, [&] { saved = record; });
+        const CohortManager manager(app.runtime(), analytics, record, [&] { saved = record; });
         return calls;
     }
 

@@ -75,7 +75,7 @@ TEST(DamagedInput, StatisticsAndHiScoreFiles) {
         const std::string usage =
             mutator.jsonOrBytes(R"([[{"count":1,"timer":2,"premium":true},{"count":2147483647,"timer":4}],[]])");
         const std::string times = mutator.jsonOrBytes(R"([{"name":["Ana","Bo",""],"value":[61,70.5,90]},{}])");
-        SCOPED_TRACE(usage + "\n" + times);
+        SCOPED_TRACE(fmt::format("{}\n{}", usage, times));
         app.documents.write("statistic.json", usage);
         app.documents.write("best.json", times);
 

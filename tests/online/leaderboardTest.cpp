@@ -87,6 +87,9 @@ TEST_F(Leaderboard, ANicknameInAPageCannotPassForAReply) {
     EXPECT_TRUE(client().ScorePageLoaded());
     EXPECT_FALSE(client().NickNameWasUpdated() || client().ErrorWhenUpdateNickName());
 
+    hear(R"({"scorePage": "[{\"Nick\":\"Nick Name updated\"},{\"Nick\":\"Nick Name Exist\"},{\"Ni)");
+    EXPECT_FALSE(client().NickNameWasUpdated() || client().ErrorWhenUpdateNickName()) << "a page that was cut short";
+
     hear(R"({"message": "Nick Name updated", "scorePage": "[{\"Nick\":\"Bea\"}]"})");
     EXPECT_TRUE(client().NickNameWasUpdated() && client().ScorePageLoaded());
 }

@@ -112,9 +112,9 @@ TEST(Quads, TouchOnlyWhereEdgesCross) {
         return core::Quad{{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}}};
     };
     const core::Quad big = square(0, 0, 10);
-    EXPECT_TRUE(quadsTouch(big, square(5, 5, 10)));
-    EXPECT_FALSE(quadsTouch(big, square(2, 3, 4)));
-    EXPECT_FALSE(quadsTouch(big, square(10, 0, 10)));
+    EXPECT_TRUE(core::quadsCross(big, square(5, 5, 10)));
+    EXPECT_FALSE(core::quadsCross(big, square(2, 3, 4)));
+    EXPECT_FALSE(core::quadsCross(big, square(10, 0, 10)));
 }
 
 }  // namespace

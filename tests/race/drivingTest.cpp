@@ -81,9 +81,9 @@ TEST(Collision, OnlyCrossingEdgesCount) {
     const auto box = [](double left, double top, double right, double bottom) {
         return Quad{{{left, top}, {left, bottom}, {right, bottom}, {right, top}}};
     };
-    EXPECT_TRUE(crosses(box(0, 0, 10, 10), box(5, 5, 15, 15)));
-    EXPECT_FALSE(crosses(box(0, 0, 10, 10), box(2, 2, 8, 8)));
-    EXPECT_FALSE(crosses(box(0, 0, 10, 10), box(10, 2, 20, 8)));
+    EXPECT_TRUE(core::quadsCross(box(0, 0, 10, 10), box(5, 5, 15, 15)));
+    EXPECT_FALSE(core::quadsCross(box(0, 0, 10, 10), box(2, 2, 8, 8)));
+    EXPECT_FALSE(core::quadsCross(box(0, 0, 10, 10), box(10, 2, 20, 8)));
 
     const Vec2 topLeft = carQuad({.size = {56, 100}, .centre = {320, 690}})[0];
     EXPECT_NEAR(topLeft.x, 320 - 0.7071 * 28 - 6, 0.01);

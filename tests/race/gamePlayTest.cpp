@@ -19,8 +19,9 @@ protected:
 
     std::vector<std::string> sounds() {
         std::vector<std::string> files;
-        for (const host::Event& event : events("sound"))
+        for (const host::Event& event : events("sound")) {
             files.push_back(event["file"].substr(event["file"].rfind('/') + 1));
+        }
         return files;
     }
 };
@@ -122,13 +123,39 @@ TEST_F(GamePlayTest, ThePauseFreezesTheRaceAndTheBackKeyLiftsTheThrottle) {
     tapImage("play.png");
     step(2);
     EXPECT_NEAR(data.car.fuel, fuel, 6);
-    EXPECT_GE(state().player.speed, std::min(std::get<2>(before), state().player.topSpeed));
+    EXPECT_GE(state().player.speed, std::min(std::get<2>(before), state().player.personMax));
 
     press("back");
     EXPECT_TRUE(findImage("home.png"));
     press("escape");
     step(10);
-    EXPECT_LT(state().player.speed, state().player.topSpeed - 0.05);
+    EXPECT_LT(state().player.speed, state().player.personMax - 0.05);
+}
+
+TEST_F(GamePlayTest, AfterAPauseTheControlsActBeforeTheRoadMoves) {
+    const auto roadKeepsUp = [this] {
+        step();
+        return state().road.speed() == state().tuning.road.advance * state().player.speed;
+    };
+    key("up", KeyPhase::down);
+    waitForGo();
+    EXPECT_FALSE(roadKeepsUp());
+    tapImage("pause.png");
+    tapImage("play.png");
+    EXPECT_TRUE(roadKeepsUp());
+}
+
+TEST_F(GamePlayTest, ANearMissPaysACoinThatFliesUpAndIsGone) {
+    for (int frame = 0; frame < 3000 && data.car.nearby == 0; ++frame) pilot.drive(1);
+    ASSERT_EQ(data.money, 50'001);
+    const Vec2 start = findImage("coin.png").value().anchor;
+    step(15);
+    const drive::Shown coin = findImage("coin.png").value();
+    EXPECT_EQ(coin.anchor.x, start.x);
+    EXPECT_NEAR(coin.anchor.y, start.y + (200 - start.y) * 15 / 21, 1);
+    EXPECT_NEAR(coin.alpha, 0.5, 0.01);
+    step(6);
+    EXPECT_FALSE(findImage("coin.png"));
 }
 
 TEST_F(GamePlayTest, ThePauseMenuLeadsToTheSetupAndHome) {

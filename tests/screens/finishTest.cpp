@@ -60,6 +60,7 @@ TEST(Finish, SendsTheBestTimeThatWasReallyDriven) {
         game.data().score = lap;
         finishRace(game, core::kMaxCircuits, true);
         EXPECT_EQ(game.data().mapSelected, core::kMaxCircuits) << "the last circuit opens nothing";
+        game.step(1, MenuGame::Requests::wait);  // The time has to arrive before the page is asked for.
         game.goTo("gameShowScore");
         game.wait(5000ms);
         EXPECT_TRUE(game.shows(listed)) << listed;

@@ -1,3 +1,4 @@
+#include "game/menuScreen.hpp"
 #include "screens/menuGame.hpp"
 
 namespace screens {
@@ -46,6 +47,22 @@ TEST(Hub, PlayWaitsForRestAndRefusesALockedCircuit) {
     EXPECT_THAT(game.reports(), ElementsAre("gameSelectMap Play Clicked"));
     EXPECT_EQ(game.scene(), "gameSelectMap");
     EXPECT_EQ(game.data().mapSelected, 2);
+}
+
+TEST(Hub, ShowsThePagesHeartsAndLock) {
+    MenuGame game("gameSelectMap", R"({"lock": [false, true], "heart": [5, 2]})");
+    const auto alphasOf = [&](std::string_view picture) {
+        std::vector<double> alphas;
+        for (const drive::Shown& shown : game.tree()) {
+            if (shown.image == game::guiPicture(picture)) alphas.push_back(shown.alpha);
+        }
+        return alphas;
+    };
+    EXPECT_THAT(alphasOf("heart"), ElementsAre(1, 1, 1));
+    EXPECT_THAT(alphasOf("bt_blue"), ElementsAre(1, 1, 1));
+    game.turnRight();
+    EXPECT_THAT(alphasOf("heart"), ElementsAre(1, 1, 0.8));
+    EXPECT_THAT(alphasOf("bt_blue"), ElementsAre(1, 1, 0.5));
 }
 
 TEST(Hub, TheArrowTowardsTheNewestCircuitBlinks) {

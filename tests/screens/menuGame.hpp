@@ -26,6 +26,10 @@ public:
     }
 
     core::GameData& data() { return game().data; }
+    template <class SceneType>
+    SceneType& current() {
+        return dynamic_cast<SceneType&>(*runtime().scenes.current());
+    }
     /// What the save file holds now.
     engine::Json saved() const { return engine::Json::parse(documents.read("GameData.json")); }
 

@@ -1,3 +1,5 @@
+#include "screens/gameGarageCars.hpp"
+#include "screens/gameSelectMusic.hpp"
 #include "screens/gameShopCars.hpp"
 #include "screens/menuGame.hpp"
 
@@ -86,11 +88,30 @@ TEST(Garage, MarksOnlyThePairThatIsDriven) {
     EXPECT_EQ(game.findImage(catalogue.picture({3, 1}))->alpha, 1);
 }
 
+TEST(StatBars, ShowTheCarInItsVersion) {
+    for (const auto& [scene, full] : {std::pair{"gameSelectMap", 200}, {"gameGarageCars", 290}}) {
+        MenuGame game(scene, R"({"car": {"version": [1, 1, 2]}, "pos": {"garage": 640}})");
+        const core::CarModel& model = game.game().catalogue.cars[3];
+        for (const auto& [label, share] : {std::pair{"SPEED", model.category[2] / 7},
+                                           {"ACELL", model.acel[2] / 0.5},
+                                           {"BRAKE", model.brake[2] / 0.5}}) {
+            const double row = game.findText(label).value().anchor.y;
+            const auto bar = game.find([row](const drive::Shown& shown) {
+                return shown.kind == "rect" && std::abs(shown.anchor.y - row) < 3;
+            });
+            EXPECT_NEAR(bar.value().bounds.width(), full * share, 1e-6) << scene << " " << label;
+        }
+    }
+}
+
 TEST(MusicChoice, PlaysAndKeepsThePieceTapped) {
-    MenuGame game("gameSelectMusic");
+    MenuGame game("gameGarageCars");
+    game.current<Garage>().openMusicChoice();
     game.tapText("5 - Neon Runner");
     EXPECT_THAT(game.events("music").back()["file"], testing::EndsWith("music_05_Neon-Runner_Looping.mp3"));
     EXPECT_EQ(game.saved()["musicPlayGameId"], 5);
+    game.current<SelectMusic>().confirm();
+    EXPECT_EQ(game.scene(), "gameGarageCars");
 }
 
 }  // namespace

@@ -86,6 +86,18 @@ TEST(Rating, ComesEveryThirdStartUntilTheGameIsRated) {
     EXPECT_THAT(prompted, ElementsAre(3, 6, 9));
 }
 
+TEST(Rating, LightsTheStarsUpToTheOneTapped) {
+    MenuGame game("goToRating", R"({"language": "IT"})");
+    EXPECT_TRUE(game.shows("VOTA IL NOSTRO GIOCO"));
+    game.tap({548, 425});
+    game.tap({209, 390});
+    std::vector<double> alphas;
+    for (const drive::Shown& shown : game.tree()) {
+        if (shown.image == "data/graphic/rating/star.png") alphas.push_back(shown.alpha);
+    }
+    EXPECT_THAT(alphas, ElementsAre(1, 1, 0.5, 0.5, 0.5));
+}
+
 TEST(Title, AsksForTrackingOnIosOnly) {
     for (const auto profile : {host::Profile::ios, host::Profile::android}) {
         MenuGame game({.profile = profile, .scene = "gameTitle", .save = kRegular});
@@ -119,6 +131,18 @@ TEST(Setup, SavesEachChangeAtOnceAndGoesBackToItsCaller) {
 
     game.tapImage("btBack.png");
     EXPECT_EQ(game.scene(), "gameSelectMap");
+}
+
+TEST(Setup, AFlagOnceShownChangesTheLanguageOnOkOnly) {
+    MenuGame game("gameSetup");
+    EXPECT_FALSE(game.findImage("FR.png"));
+    for (const auto& object : game.runtime().scenes.current()->view().children()) object->visible = true;
+    for (const int answer : {1, 2}) {
+        game.tapImage("FR.png");
+        game.answer(answer);
+        EXPECT_EQ(game.saved()["language"], answer == 2 ? "FR" : "US");
+        EXPECT_EQ(game.findImage("FR.png").value().alpha, answer == 2 ? 1 : 0.5);
+    }
 }
 
 TEST(Screens, AnswerTheKeysThatGoBack) {

@@ -8,6 +8,7 @@
 
 #include "peer.hpp"
 #include "support/mutate.hpp"
+#include "support/tempFolder.hpp"
 
 namespace service::test {
 namespace {
@@ -56,8 +57,8 @@ int improveUntilKilled(const Player& player, int best) {
 
 TEST(Kill, LosesNoConfirmedTime) {
     constexpr std::size_t kLongestLifeUs = 40'000;
-    const ScratchFolder folder;
-    const auto database = folder.path / "new folder" / "scores.db";
+    const support::TempFolder folder;
+    const auto database = folder / "new folder/scores.db";
     support::Mutator random(1);
     const auto liveAWhile = [&] {
         std::this_thread::sleep_for(std::chrono::microseconds(random.below(kLongestLifeUs)));

@@ -1,7 +1,6 @@
 #include "peer.hpp"
 
 #include <array>
-#include <cstdlib>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -14,22 +13,6 @@ Config shippedConfig() {
     Config config = shipped;
     config.database = ":memory:";
     return config;
-}
-
-std::string percentEncoded(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char c : text) encoded += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
-    return encoded;
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "velgrin-service-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-    path = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::filesystem::remove_all(path);
 }
 
 Call::Call(int port, std::string_view bytes) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -67,17 +50,17 @@ std::string postRequest(std::string_view target, std::string_view body, std::str
 }
 
 std::string scoreRequest(std::string_view endpoint, std::string_view data) {
-    return postRequest(fmt::format("/velgrin/leaderboard/{}.php", endpoint), "data=" + percentEncoded(data));
+    return postRequest(fmt::format("/velgrin/leaderboard/{}.php", endpoint), "data=" + percentEncode(data));
 }
 
 std::string publishTarget(std::string_view channel, std::string_view message) {
     const Config config = shippedConfig();
     return fmt::format("/publish/{}/{}/0/{}/0/{}?uuid=a", config.publishKey, config.subscribeKey,
-                       percentEncoded(channel), percentEncoded(message));
+                       percentEncode(channel), percentEncode(message));
 }
 
 std::string subscribeTarget(std::string_view channel, std::string_view token) {
-    return fmt::format("/subscribe/{}/{}/0/{}?uuid=b", shippedConfig().subscribeKey, percentEncoded(channel), token);
+    return fmt::format("/subscribe/{}/{}/0/{}?uuid=b", shippedConfig().subscribeKey, percentEncode(channel), token);
 }
 
 Player::Player(int port, std::string device, const std::string& name, const std::string& country)

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/network.hpp"
 #include "service/server.hpp"
 
 namespace service::test {
 
+using engine::percentEncode;
 using nlohmann::json;
 
 /// The shipped keys, and a database in memory.
 Config shippedConfig();
-
-std::string percentEncoded(std::string_view text);
-
-/// A folder that lasts as long as the object.
-struct ScratchFolder {
-    ScratchFolder();
-    ~ScratchFolder();
-    std::filesystem::path path;
-};
 
 struct Answer {
     int status = 0;  ///< 0 when no whole reply came.

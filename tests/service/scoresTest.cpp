@@ -78,7 +78,7 @@ TEST_F(Scores, ARefusalGivesAReasonThatCannotPassForSuccessAndChangesNothing) {
         return scoreRequest(endpoint, data.dump());
     };
     const std::string path = "/velgrin/leaderboard/saveScore.php";
-    const std::string form = "data=" + percentEncoded(good.dump());
+    const std::string form = "data=" + percentEncode(good.dump());
     const std::pair<std::string, int> cases[] = {
         {postRequest(path, form, "0000000000"), 401},
         {postRequest(path, form, ""), 401},

@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -6,6 +5,7 @@
 
 #include "peer.hpp"
 #include "support/mutate.hpp"
+#include "support/tempFolder.hpp"
 
 namespace service::test {
 namespace {
@@ -32,18 +32,16 @@ TEST(Server, SaysWhyItCannotStartAndLeavesAForeignFileAlone) {
     EXPECT_THAT([&] { Server({.port = first.port(), .database = ":memory:"}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("127.0.0.1:{}", first.port()))));
 
-    const ScratchFolder folder;
-    const auto file = folder.path / "notes.txt";
-    std::ofstream(file) << std::string(300, 'x');
+    const support::TempFolder folder;
+    const auto file = folder.write("notes.txt", std::string(300, 'x'));
     EXPECT_THAT([&] { Server({.database = file}); }, ThrowsMessage<std::runtime_error>(HasSubstr("notes.txt")));
     EXPECT_EQ(std::filesystem::file_size(file), 300);
 }
 
 TEST(Settings, AreOverlaidAndNeverQuotedInAnError) {
-    const ScratchFolder folder;
+    const support::TempFolder folder;
     const auto overlaid = [&](const char* text) {
-        std::ofstream(folder.path / "own.json") << text;
-        return readSettings({"data/settings.json", folder.path / "own.json"});
+        return readSettings({"data/settings.json", folder.write("own.json", text)});
     };
     const Config config = overlaid(R"({"serviceKey": "secret", "testIdentity": {"accountId": "7"}})");
     EXPECT_EQ(config.apiKey, "secret");

@@ -229,7 +229,8 @@ void writePicture(const Output& output, std::string_view name, Size size, const 
 }
 
 void writePictures(const Output& output, const std::string& folder, const std::vector<Picture>& pictures) {
-    for (const auto& [name, size, draw, twin] : pictures) writePicture(output, folder + "/" + name, size, draw, twin);
+    const std::string prefix = folder + "/";
+    for (const auto& [name, size, draw, twin] : pictures) writePicture(output, prefix + name, size, draw, twin);
 }
 
 }  // namespace assets

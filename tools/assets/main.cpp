@@ -35,6 +35,7 @@ const std::vector<Family> kFamilies = {
 
 int main(int argc, char** argv) {
     std::vector<std::string> known;
+    known.reserve(std::size(kFamilies));
     for (const Family& family : kFamilies) known.emplace_back(family.name);
 
     std::string root = "data";

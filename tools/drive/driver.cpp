@@ -1,5 +1,6 @@
 #include "drive/driver.hpp"
 
+#include "app/scenes.hpp"
 #include "hosts/scenes.hpp"
 
 namespace drive {
@@ -9,9 +10,11 @@ Driver::Driver(app::Options options, const Preparation& prepare) : options_(std:
 }
 
 void Driver::restart(const Preparation& prepare) {
-    app_.emplace(options_, app::App::Mode::headless);
+    game::SceneTable scenes = app::gameScenes();
+    hosts::addScenes(scenes);
+    app_.emplace(options_, std::move(scenes), app::App::Mode::headless);
     if (prepare) prepare(app_->platform());
-    app_->launch(hosts::addScenes);
+    app_->launch();
 }
 
 void Driver::goTo(std::string_view scene, std::optional<int> circuit) {

@@ -147,7 +147,7 @@ std::string respond(Driver& driver, std::string_view line) {
     Json answer{{"ok", true}};
     try {
         Exchange(driver, line, answer).run();
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
         answer = {{"ok", false}, {"error", failure.what()}};
     }
     answer["frame"] = driver.frame();

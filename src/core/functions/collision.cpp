@@ -89,7 +89,7 @@ bool quadsCross(const Quad& a, const Quad& b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (crossesSide(a[i], a[(i + 1) % a.size()], b)) return true;
     }
-    return diagonalCrossesSide(a, b) || diagonalCrossesSide(b, a);
+    return false;
 }
 
 Quad CollisionBox::corners() const {
@@ -102,7 +102,10 @@ Quad CollisionBox::corners() const {
 }
 
 bool Collide(const CollisionBox& a, const CollisionBox& b) {
-    return a.position == b.position || quadsCross(a.corners(), b.corners());
+    if (a.position == b.position) return true;
+    const Quad first = a.corners();
+    const Quad second = b.corners();
+    return quadsCross(first, second) || diagonalCrossesSide(first, second) || diagonalCrossesSide(second, first);
 }
 
 bool Collide(engine::Runtime& runtime, const CollisionBox& a, const CollisionBox& b, std::string_view kind) {

@@ -18,10 +18,10 @@ bool CircleToRect(engine::Vec2 centre, double radius, engine::Vec2 rectCentre, e
 /// Whether the circle's outline meets the segment.
 bool LineToCircle(engine::Vec2 from, engine::Vec2 to, engine::Vec2 centre, double radius);
 
-/// Four corners, clockwise from the top left.
+/// Four corners, in their order round the outline.
 using Quad = std::array<engine::Vec2, 4>;
 
-/// Whether a side of one quad crosses a side or a diagonal of the other.
+/// Whether a side of one crosses a side of the other. A quad wholly inside another does not, nor one that only touches.
 bool quadsCross(const Quad& a, const Quad& b);
 
 /// What `Collide` needs to know of an object.
@@ -37,11 +37,11 @@ struct CollisionBox {
     double reduction_D = 0;
     double r = 0;  ///< The radius, for the kinds that take the object as a circle.
 
-    /// The reduced box's corners, turned about the position.
+    /// The reduced box's corners, clockwise from the top left, turned about the position.
     Quad corners() const;
 };
 
-/// The collision of two objects as turned boxes.
+/// The collision of two objects as turned boxes. Diagonals count too, which catches most boxes that lie inside another.
 bool Collide(const CollisionBox& a, const CollisionBox& b);
 /// The same by the name of a test. "help" and "?" list the names on the console and end the app.
 bool Collide(engine::Runtime& runtime, const CollisionBox& a, const CollisionBox& b, std::string_view kind);

@@ -28,8 +28,8 @@ std::optional<std::string> LoadJsonFile(const Files& files, std::string_view nam
     return files.read(folder, name);
 }
 
-engine::Json LoadJson(const Files& files, std::string_view name) {
-    const auto text = LoadJsonFile(files, name);
+engine::Json LoadJson(const Files& files, std::string_view name, Folder folder) {
+    const auto text = LoadJsonFile(files, name, folder);
     if (!text) throw engine::DataError(name, "the file is missing");
     auto value = engine::parseJson(*text);
     if (!value) throw engine::DataError(name, "the file is not valid JSON");

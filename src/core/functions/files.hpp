@@ -19,8 +19,9 @@ bool reportFileExists(engine::Runtime& runtime, std::string_view name, engine::F
 
 std::optional<std::string> LoadJsonFile(const engine::Files& files, std::string_view name,
                                         engine::Folder folder = engine::Folder::resources);
-/// Decodes a resource. Throws engine::DataError when it is missing or is not JSON.
-nlohmann::json LoadJson(const engine::Files& files, std::string_view name);
+/// Decodes a file. Throws engine::DataError when it is missing or is not JSON.
+nlohmann::json LoadJson(const engine::Files& files, std::string_view name,
+                        engine::Folder folder = engine::Folder::resources);
 
 // These two work in the documents folder, and report to the console.
 void deleteFile(engine::Runtime& runtime, std::string_view name);

@@ -112,7 +112,8 @@ void Painter::paintGroup(const Group& group, Context context) {
     context.tint = context.tint * Color::grey(group.brightness);
     if (group.clip) {
         context.clip = sharedPixels(context.clip, context.toPixels.apply(*group.clip));
-        if (!(context.clip.width() > 0 && context.clip.height() > 0)) return;
+        const bool hasArea = context.clip.width() > 0 && context.clip.height() > 0;
+        if (!hasArea) return;
     }
     for (const auto& child : group.children()) paintObject(*child, context);
 }

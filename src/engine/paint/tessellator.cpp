@@ -8,8 +8,10 @@ namespace {
 // A sharp corner's point reaches at most this many times as far out as its sides.
 constexpr double kMitreLimit = 2;
 
+// Rounds by counting half steps: std::lround would be a library call for every channel of every vertex.
 std::uint8_t toByte(double component) {
-    return component > 0 ? static_cast<std::uint8_t>(std::min(component, 1.0) * 255 + 0.5) : 0;
+    const int halfSteps = component > 0 ? static_cast<int>(std::min(component, 1.0) * 255 * 2) : 0;
+    return static_cast<std::uint8_t>((halfSteps + 1) / 2);
 }
 
 using Bytes = decltype(Vertex::color);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "host/net/url.hpp"
 
 namespace host {
@@ -64,7 +66,7 @@ void Transfer::setMessage() {
     set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
     for (const auto& [name, value] : request_.headers) {
         // "Name;" is how curl is asked for a header with no value.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
         headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
     }
     set(CURLOPT_HTTPHEADER, headers_.get());

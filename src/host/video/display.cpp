@@ -119,7 +119,8 @@ void Display::finish() {
 
 Bitmap Display::capture(Layers layers, const engine::Viewport& viewport, engine::Color ground) {
     const auto [width, height] = viewport.pixels;
-    if (!(width >= 1 && height >= 1 && width <= kLongestCaptureSide && height <= kLongestCaptureSide)) return {};
+    const auto fits = [](double side) { return side >= 1 && side <= kLongestCaptureSide; };
+    if (!fits(width) || !fits(height)) return {};
     Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
     SDL_Renderer* renderer = renderer_.get();
     const OwnedTexture target(

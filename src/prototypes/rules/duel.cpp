@@ -46,15 +46,6 @@ core::Quad Car::quad() const {
              {position.x - half - lean, bottom}}};
 }
 
-bool quadsTouch(const core::Quad& a, const core::Quad& b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            if (core::LineToLine(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) return true;
-        }
-    }
-    return false;
-}
-
 Duel::Duel(Track track, engine::Random& random) : road(std::move(track), kPerspective), random_(random) {
     enemy.faixa = random_.between(1, 2);
 }
@@ -117,7 +108,7 @@ void Duel::updateOpponents() {
     enemy.scale = scaleCar(kStrips - number + 1);
     enemy.turning = static_cast<Side>(core::Sgn(force));
     // The hit box is where the player last saw the car.
-    if (quadsTouch(enemy.quad(), person.quad())) speed.person = 0;
+    if (core::quadsCross(enemy.quad(), person.quad())) speed.person = 0;
 
     const Strip& strip = road.strip(number);
     const double offMiddle = strip.halfWidth / 2 - kPerspective.width;

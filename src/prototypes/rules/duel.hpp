@@ -29,9 +29,6 @@ struct Car {
     core::Quad quad() const;
 };
 
-/// Whether an edge of one crosses an edge of the other: a quad that lies wholly inside does not touch.
-bool quadsTouch(const core::Quad& a, const core::Quad& b);
-
 /// The rules of the first road scene: the player and one opponent, who comes round again and again.
 class Duel {
 public:

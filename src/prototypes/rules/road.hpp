@@ -7,6 +7,8 @@ namespace prototypes {
 
 /// The strips stack upward from this line of the screen.
 inline constexpr double kRoadBottom = 640;
+/// The road and its kerbs change colour after this many track points.
+inline constexpr int kStripeLength = 8;
 
 struct Perspective {
     int segments;     ///< How many strips there are.

@@ -53,8 +53,9 @@ Track generateTrack(engine::Random& random, TrackPlan plan) {
             if (plan.roadside) roadside = {random.between(1, kRoadsideFrames), random.between(1, kRoadsideFrames)};
             street = static_cast<Street>(random.between(1, 3));
         }
-        if (i / kBlockPoints % 2 == 1)
+        if (i / kBlockPoints % 2 == 1) {
             bend = std::clamp(bend + bendStep(street, bend), -plan.bendLimit, plan.bendLimit);
+        }
         track.pathc2.push_back(bend);
 
         const bool quiet = i <= kQuietEnds || i >= Track::max - kQuietEnds;

@@ -1,7 +1,6 @@
 #include "race/rules/body.hpp"
 
 #include "core/functions/angles.hpp"
-#include "core/functions/collision.hpp"
 
 namespace race {
 namespace {
@@ -25,15 +24,6 @@ Quad carQuad(const Body& car) {
 
 Quad propQuad(const Body& prop) {
     return quadAround(prop, 1, {});
-}
-
-bool crosses(const Quad& a, const Quad& b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            if (core::LineToLine(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) return true;
-        }
-    }
-    return false;
 }
 
 double distance(const Body& a, const Body& b) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <array>
-
+#include "core/functions/collision.hpp"
 #include "engine/geometry.hpp"
 
 namespace race {
 
+using core::Quad;
 using engine::Size;
 using engine::Vec2;
-
-/// Four corners, anticlockwise on screen from the top left.
-using Quad = std::array<Vec2, 4>;
 
 /// Something on the road: where it is on screen, and what it can touch.
 struct Body {
@@ -24,10 +21,6 @@ struct Body {
 Quad carQuad(const Body& car);
 /// Larger than the picture, so that a can is easy to catch.
 Quad propQuad(const Body& prop);
-
-/// Whether an edge of one crosses an edge of the other. A quad wholly inside another does not, nor one that only
-/// touches.
-bool crosses(const Quad& a, const Quad& b);
 
 double distance(const Body& a, const Body& b);
 

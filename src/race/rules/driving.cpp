@@ -14,6 +14,10 @@ constexpr double kInitSpeedMultiplic = 8;
 constexpr double kFatorSpeedMultiplic = 2;
 constexpr double kLeadOverTraffic = 7;
 
+// Sideways, in points a frame.
+constexpr double kSteeringAtRest = 1;
+constexpr double kSteeringPerSpeed = 0.2;
+
 constexpr double kBendPush = 0.003;
 // A bend ahead pushes the car outward; steering holds all but this share of it.
 constexpr double kPushWhileSteering = 0.3;
@@ -28,7 +32,7 @@ constexpr double kVergePush = 10;
 
 void runEngine(PlayerCar& car, const DrivingTuning& tuning, RaceEvents& events) {
     const int note = car.gearbox.rpmValue;
-    tuning.shift(car.gearbox, car.speed, car.topSpeed);
+    tuning.shift(car.gearbox, car.speed, car.personMax);
     if (car.gearbox.rpmValue != note) events.engineNoteChanged(car.gearbox.rpmValue);
 }
 
@@ -43,9 +47,9 @@ void keepOffVerge(PlayerCar& car, double speedLoss, RaceEvents& events) {
     if (offRoad) {
         car.x -= std::copysign(kVergePush, car.x);
         car.speed -= speedLoss;
-        if (!car.offRoad) events.leftRoad();
+        if (!car.collide) events.leftRoad();
     }
-    car.offRoad = offRoad;
+    car.collide = offRoad;
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ double cruisingSpeed(double level) {
 
 PlayerCar makePlayerCar(const CarFigures& figures, int version, Size size) {
     PlayerCar car{.acell = figures.acell, .brake = figures.brake, .gearbox = {figures.gears, figures.km}};
-    car.topSpeed = kInitSpeedMultiplic + kLeadOverTraffic + (figures.category + version / 10.0) * kFatorSpeedMultiplic;
+    car.personMax = kInitSpeedMultiplic + kLeadOverTraffic + (figures.category + version / 10.0) * kFatorSpeedMultiplic;
     car.size = size;
     return car;
 }
@@ -71,7 +75,7 @@ void workPedal(PlayerCar& car, Pedal pedal, const DrivingTuning& tuning, bool de
 }
 
 double avanco(const PlayerCar& car) {
-    return 0.2 * car.speed + 1;
+    return kSteeringPerSpeed * car.speed + kSteeringAtRest;
 }
 
 void steer(PlayerCar& car, Side side) {
@@ -88,7 +92,7 @@ void revDown(PlayerCar& car) {
 
 void driveCar(PlayerCar& car, const Road& road, const DrivingTuning& tuning, const Context& context) {
     if (!context.debug) car.force = road.cx() * road.speed() * kBendPush;
-    car.speed = std::clamp(car.speed, 0.0, car.topSpeed);
+    car.speed = std::clamp(car.speed, 0.0, car.personMax);
     car.standing = car.speed == 0;
     runEngine(car, tuning, context.events);
     placeOnRoad(car, road, tuning.row);

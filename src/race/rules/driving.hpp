@@ -26,7 +26,7 @@ struct DrivingTuning {
     double coastingLoss = 0.01;
     double brakeFloor = 0;  ///< Braking takes the speed no lower.
     double offRoadLoss = 2;
-    void (*shift)(Gearbox&, double speed, double topSpeed) = shiftGears;
+    void (*shift)(Gearbox&, double speed, double personMax) = shiftGears;
 };
 
 /// The last key event decides, so pressing the brake lifts the throttle.
@@ -38,7 +38,7 @@ enum class Side { left = -1, none = 0, right = 1 };
 struct PlayerCar : Body {
     double acell = 0;
     double brake = 0;
-    double topSpeed = 0;
+    double personMax = 0;  ///< Its top speed.
     Gearbox gearbox;
 
     double x = 0;  ///< From the screen's centre line. The body catches up with it in the next car step.
@@ -46,7 +46,7 @@ struct PlayerCar : Body {
     double speed = 0;
     double force = 0;  ///< How far this frame's bend pushes the car to the left.
     bool standing = true;
-    bool offRoad = false;
+    bool collide = false;  ///< It is on the verge.
 };
 
 /// The speed of the traffic on a circuit of this level, which a car of that category beats by a fixed margin.

@@ -12,10 +12,10 @@ constexpr double kIdleRevs = 7;
 
 }  // namespace
 
-void shiftGears(Gearbox& box, double speed, double topSpeed) {
+void shiftGears(Gearbox& box, double speed, double personMax) {
     // The speed range falls into equal bands, one for each gear; the gear follows the reading a frame late.
     const int gear = std::min(static_cast<int>(box.view * (box.gears / box.km)) + 1, box.gears);
-    box.view = speed * box.km / topSpeed;
+    box.view = speed * box.km / personMax;
 
     if (box.rpm > kMaxRevs) box.rpm = kRevsOffLimiter;
     if (box.rpm < kStallRevs) box.rpm = kIdleRevs;

@@ -15,7 +15,7 @@ struct Gearbox {
     int rpmValue = 0;  ///< The step of the engine's note, from 1; 0 before it starts.
 };
 
-/// Settles the gear, the readings and the engine's note for this frame's speed.
-void shiftGears(Gearbox& box, double speed, double topSpeed);
+/// Settles the gear, the readings and the engine's note for this frame's speed, out of a top speed of `personMax`.
+void shiftGears(Gearbox& box, double speed, double personMax);
 
 }  // namespace race

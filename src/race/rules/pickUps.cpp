@@ -25,7 +25,7 @@ std::vector<int> heartPoints(int lapLength, double spacing) {
 }
 
 bool touches(const Prop& prop, const PlayerCar& car) {
-    return prop.shown && crosses(prop.collision, car.collision);
+    return prop.shown && core::quadsCross(prop.collision, car.collision);
 }
 
 bool stillActs(Patch& patch) {
@@ -52,23 +52,23 @@ PickUps::PickUps(const Track& track, std::vector<int> canPoints, const PickUpSiz
       fuel{{sizes.fuel}},
       heart{{sizes.heart}},
       tuning_(tuning),
-      canPoints_(std::move(canPoints), ReleasePoints::AtEnd::stay),
-      heartPoints_(heartPoints(track.length, tuning.heartSpacing), ReleasePoints::AtEnd::stay),
-      patchPoints_(track.hazards, ReleasePoints::AtEnd::startOver) {}
+      shootFuel_(std::move(canPoints), ReleasePoints::AtEnd::stay),
+      shootHeart_(heartPoints(track.length, tuning.heartSpacing), ReleasePoints::AtEnd::stay),
+      itens_(track.hazards, ReleasePoints::AtEnd::startOver) {}
 
 void PickUps::release(const Road& road, const Context& context) {
-    if (canPoints_.due(road) && !fuel.shown) {
-        canPoints_.advance();
+    if (shootFuel_.due(road) && !fuel.shown) {
+        shootFuel_.advance();
         fuel.release(context.debug ? 0 : randomLane(context.random));
     }
-    if (heartPoints_.due(road) && !heart.shown) {
-        context.events.heartReleased(heartPoints_.number());
-        heartPoints_.advance();
+    if (shootHeart_.due(road) && !heart.shown) {
+        context.events.heartReleased(shootHeart_.number());
+        shootHeart_.advance();
         heart.release(randomLane(context.random));
     }
-    if (patchPoints_.due(road)) {
+    if (itens_.due(road)) {
         releasePatch(context.random);
-        patchPoints_.advance();
+        itens_.advance();
     }
 }
 

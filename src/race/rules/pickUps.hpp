@@ -59,9 +59,10 @@ private:
     void releasePatch(engine::Random& random);
 
     PickUpTuning tuning_;
-    ReleasePoints canPoints_;
-    ReleasePoints heartPoints_;
-    ReleasePoints patchPoints_;
+    // Where the cans, the hearts and the patches come into view.
+    ReleasePoints shootFuel_;
+    ReleasePoints shootHeart_;
+    ReleasePoints itens_;
     int blink_ = 0;
 };
 

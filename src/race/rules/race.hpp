@@ -55,7 +55,7 @@ public:
     /// Set until the start, and while the pause menu is open.
     bool pause = true;
     LapClock clock;
-    const FuelBudget budget;
+    const FuelBudget timerGauge;
     PlayerCar player;
 
     // These draw random numbers as they are made: reordering them changes every circuit.

@@ -123,7 +123,7 @@ void Traffic::duel(Opponent& rival, const PlayerCar& player) const {
 }
 
 void Traffic::testContact(Opponent& opponent, PlayerCar& player) const {
-    const bool touching = crosses(opponent.collision, player.collision);
+    const bool touching = core::quadsCross(opponent.collision, player.collision);
     if (touching) {
         const int fuelLost = tuning_.contact(player, opponent, can_);
         if (!opponent.collide) context_.events.hitOpponent(fuelLost);

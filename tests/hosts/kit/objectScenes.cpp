@@ -265,12 +265,12 @@ private:
 
 }  // namespace
 
-void addKitObjectScenes(game::Game& game) {
-    game.addScene<SpriteScene>("hostSprite");
-    game.addScene<EnergyScene>("hostEnergyBar");
-    game.addScene<SeaScene>("hostSea");
-    game.addScene<SquadScene>("hostSquad");
-    game.addScene<PersonsScene>("hostPersons");
+void addKitObjectScenes(game::SceneTable& scenes) {
+    scenes.add<SpriteScene>("hostSprite");
+    scenes.add<EnergyScene>("hostEnergyBar");
+    scenes.add<SeaScene>("hostSea");
+    scenes.add<SquadScene>("hostSquad");
+    scenes.add<PersonsScene>("hostPersons");
 }
 
 }  // namespace hosts

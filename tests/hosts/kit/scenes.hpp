@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menuScreen.hpp"
+#include "game/sceneTable.hpp"
 
 // Small scenes that show how a game uses each module of src/kit.
 namespace hosts {
@@ -20,8 +21,8 @@ protected:
 };
 
 /// The scroller, the panel, the joystick, the built screen and the charts.
-void addKitWidgetScenes(game::Game& game);
+void addKitWidgetScenes(game::SceneTable& scenes);
 /// Sprites, the energy bar and its vehicles, the sea, the squad and the characters.
-void addKitObjectScenes(game::Game& game);
+void addKitObjectScenes(game::SceneTable& scenes);
 
 }  // namespace hosts

@@ -198,14 +198,14 @@ private:
 
 }  // namespace
 
-void addKitWidgetScenes(game::Game& game) {
-    game.addScene<SlidersScene>("hostSliders");
-    game.addScene<WindowsScene>("hostWindows");
-    game.addScene<StickScene<kit::Stick::Mode::analog>>("hostStick");
-    game.addScene<StickScene<kit::Stick::Mode::eightWay>>("hostStickEightWay");
-    game.addScene<ScreenMakerScene>("hostScreenMaker");
-    game.addScene<ChartScene<kit::Bar::Mode::bar>>("hostBarChart");
-    game.addScene<ChartScene<kit::Bar::Mode::line>>("hostLineChart");
+void addKitWidgetScenes(game::SceneTable& scenes) {
+    scenes.add<SlidersScene>("hostSliders");
+    scenes.add<WindowsScene>("hostWindows");
+    scenes.add<StickScene<kit::Stick::Mode::analog>>("hostStick");
+    scenes.add<StickScene<kit::Stick::Mode::eightWay>>("hostStickEightWay");
+    scenes.add<ScreenMakerScene>("hostScreenMaker");
+    scenes.add<ChartScene<kit::Bar::Mode::bar>>("hostBarChart");
+    scenes.add<ChartScene<kit::Bar::Mode::line>>("hostLineChart");
 }
 
 }  // namespace hosts

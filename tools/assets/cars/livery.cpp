@@ -54,7 +54,7 @@ void arrow(Canvas& canvas, const Car& car) {
 }
 
 void chequers(Canvas& canvas, const Car& car) {
-    constexpr int kRows = 5, kColumns = 14;
+    constexpr int kRows = 5, kColumns = 14, kMiddleColumn = kColumns / 2;
     constexpr double kSquare = 4.5;
     const double top = car.tail() - 40;
     canvas.fill(rect({-30, top + kRows * kSquare, 60, kFar}), car.accent);
@@ -62,7 +62,7 @@ void chequers(Canvas& canvas, const Car& car) {
     for (const auto& [from, rows] : {std::pair{9.0, 2}, {top, kRows}}) {
         for (int row = 0; row < rows; ++row) {
             for (int column = row % 2; column < kColumns; column += 2) {
-                canvas.fill(rect({(column - kColumns / 2) * kSquare, from + row * kSquare, kSquare, kSquare}),
+                canvas.fill(rect({(column - kMiddleColumn) * kSquare, from + row * kSquare, kSquare, kSquare}),
                             car.accent);
             }
         }

@@ -73,7 +73,7 @@ Drawing boulders(double scale, Tone tone) {
     };
 }
 
-Drawing board(double width, double height, Tone tone, std::string words) {
+Drawing board(double width, double height, Tone tone, const std::string& words) {
     return [=](Canvas& canvas) {
         const Box face{-width / 2, -height, width, height * 0.62};
         for (const double side : {-0.3, 0.3}) post(canvas, side * width, height / 2);
