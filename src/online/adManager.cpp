@@ -26,7 +26,13 @@ void AdManager::debugMessage(std::string_view title, std::string_view text) cons
 }
 
 void AdManager::dump(const engine::AdEvent& event) const {
-    core::printR(runtime.console, {{"phase", event.phase}, {"type", event.type}, {"isError", event.isError}});
+    core::printR(runtime.console, {{"phase", event.phase},
+                                   {"type", event.type},
+                                   {"isError", event.isError},
+                                   {"provider", event.provider},
+                                   {"response", event.response},
+                                   {"data", event.data},
+                                   {"finished", event.finished}});
 }
 
 }  // namespace online

@@ -9,6 +9,9 @@ namespace online {
 namespace {
 
 constexpr double kVideoAdVolume = 0.5;
+constexpr bool admob_childSafe = true;
+constexpr bool admob_designedForFamilies = true;
+constexpr bool admob_hasUserConsent = false;
 constexpr std::array kAnalyticsLabels{"Simple Banner", "Interstitial", "Rewarded Video", "Video"};
 
 }  // namespace
@@ -16,15 +19,15 @@ constexpr std::array kAnalyticsLabels{"Simple Banner", "Interstitial", "Rewarded
 HybridAdManager::HybridAdManager(engine::Runtime& owner, InterstitialCadence& interstitials, AdIds ids, bool inTestMode,
                                  bool debug)
     : VideoAdManager(owner, interstitials, std::move(ids.unityGameId), inTestMode, debug),
-      adUnitId_(std::move(ids.admobAdUnitId)) {}
+      admob_adUnitId_(std::move(ids.admobAdUnitId)) {}
 
-void HybridAdManager::InitializeADMOD(double videoAdVolume, const engine::Action& announce) {
-    if (!onDevice()) return fakeAdMobStart();
+void HybridAdManager::startAdMob(double videoAdVolume) {
     runtime.vendors.adMob.init(scope.guarded([this](const engine::AdEvent& event) { admobAdsListener(event); }),
-                               testMode, videoAdVolume);
-    if (!debugBanner) return;
-    announce();
-    core::printR(runtime.console, {{"testMode", testMode}, {"videoAdVolume", videoAdVolume}});
+                               TEST_MODE, videoAdVolume);
+}
+
+void HybridAdManager::dumpAdMob(double videoAdVolume) const {
+    core::printR(runtime.console, {{"testMode", TEST_MODE}, {"videoAdVolume", videoAdVolume}});
 }
 
 void HybridAdManager::admobAdsListener(const engine::AdEvent& event) {
@@ -34,16 +37,18 @@ void HybridAdManager::admobAdsListener(const engine::AdEvent& event) {
 }
 
 void HybridAdManager::loadBanner() {
-    engine::BannerSettings settings{
-        .adUnitId = adUnitId_, .childSafe = true, .designedForFamilies = true, .hasUserConsent = false};
-    if (runtime.device.info().android()) settings.testMode = testMode;
+    engine::BannerSettings settings{.adUnitId = admob_adUnitId_,
+                                    .childSafe = admob_childSafe,
+                                    .designedForFamilies = admob_designedForFamilies,
+                                    .hasUserConsent = admob_hasUserConsent};
+    if (runtime.device.info().android()) settings.testMode = TEST_MODE;
     runtime.vendors.adMob.load("banner", settings);
-    admobInitialized_ = true;
+    admob_initialized_ = true;
 }
 
 bool HybridAdManager::showOnDevice(AdKind kind, std::string_view position) {
     if (kind != AdKind::banner) return VideoAdManager::showOnDevice(kind, position);
-    if (!admobInitialized_ || !runtime.vendors.adMob.isLoaded("banner")) return false;
+    if (!admob_initialized_ || !runtime.vendors.adMob.isLoaded("banner")) return false;
     runtime.vendors.adMob.show("banner", position);
     return true;
 }
@@ -56,8 +61,16 @@ BannerManager::BannerManager(engine::Runtime& owner, InterstitialCadence& inters
                              bool debug)
     : HybridAdManager(owner, interstitials, std::move(ids), inTestMode, debug) {
     printFramed("====         ADMOB  (1)      ====");
+    InitializeADMOD();
+}
+
+void BannerManager::InitializeADMOD() {
+    if (!onDevice()) return fakeAdMobStart();
+    startAdMob(kVideoAdVolume);
     if (runtime.device.info().ios()) printFramed("= ADMOB Prepare Force Load (2.5) =");
-    InitializeADMOD(kVideoAdVolume, [this] { printFramed("====  ADMOB  (Initializing)  ===="); });
+    if (!debugBanner) return;
+    printFramed("====  ADMOB  (Initializing)  ====");
+    dumpAdMob(kVideoAdVolume);
 }
 
 void BannerManager::ForceAdmobLoad() {

@@ -25,8 +25,8 @@ public:
 protected:
     HybridAdManager(engine::Runtime& owner, InterstitialCadence& interstitials, AdIds ids, bool inTestMode, bool debug);
 
-    /// With the debug flag on, a device prints what `announce` does and then the network's settings.
-    void InitializeADMOD(double videoAdVolume, const engine::Action& announce);
+    void startAdMob(double videoAdVolume);
+    void dumpAdMob(double videoAdVolume) const;
     void loadBanner();
 
 private:
@@ -36,8 +36,8 @@ private:
     void hideOnDevice(AdKind /*kind*/) final { runtime.vendors.adMob.hide(); }
 
     Analytics* analytics_ = nullptr;
-    std::string adUnitId_;
-    bool admobInitialized_ = false;
+    std::string admob_adUnitId_;
+    bool admob_initialized_ = false;  // The banner was asked for; it may not have loaded yet.
 };
 
 /// The game's ad manager.
@@ -45,6 +45,9 @@ class BannerManager : public HybridAdManager {
 public:
     BannerManager(engine::Runtime& owner, InterstitialCadence& interstitials, AdIds ids, bool inTestMode, bool debug);
 
+    /// Starts the banner network. The constructor has done that once.
+    void InitializeADMOD();
+    /// Asks for the banner again.
     void ForceAdmobLoad();
 
 private:

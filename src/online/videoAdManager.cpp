@@ -10,7 +10,7 @@ constexpr int kDieFaces = 6;
 
 VideoAdManager::VideoAdManager(engine::Runtime& owner, InterstitialCadence& interstitials, std::string gameId,
                                bool inTestMode, bool debug)
-    : AdManager(owner, interstitials), testMode(inTestMode), debugBanner(debug), gameId_(std::move(gameId)) {
+    : AdManager(owner, interstitials), TEST_MODE(inTestMode), debugBanner(debug), UNITYADS_GAME_ID(std::move(gameId)) {
     InitializeUNITY();
 }
 
@@ -18,7 +18,7 @@ void VideoAdManager::InitializeUNITY() {
     if (debugBanner || !onDevice()) debugMessage("Initializing UNITY ADS");
     if (!onDevice()) return;
     runtime.vendors.unityAds.init(scope.guarded([this](const engine::AdEvent& event) { unityAdsListener(event); }),
-                                  gameId_, testMode);
+                                  UNITYADS_GAME_ID, TEST_MODE);
     scope.after(kConsentDelay, [this] { giveConsent(); });
 }
 

@@ -10,6 +10,9 @@ namespace online {
 /// An ad that is not loaded is skipped.
 class VideoAdManager : public AdManager {
 public:
+    /// Starts the video network. The constructor has done that once.
+    void InitializeUNITY();
+
     bool RewardedVideoStarted() const { return rewardedVideoStarted_; }
     bool RewardedVideoPlayed() const { return rewardedVideoPlayed_; }
     void RewardedVideoReset() { rewardedVideoStarted_ = rewardedVideoPlayed_ = false; }
@@ -20,9 +23,8 @@ protected:
     VideoAdManager(engine::Runtime& owner, InterstitialCadence& interstitials, std::string gameId, bool inTestMode,
                    bool debug);
 
-    void InitializeUNITY();
     virtual void unityAdsListener(const engine::AdEvent& event);
-    void giveConsent() { runtime.vendors.unityAds.setHasUserConsent(true); }
+    void giveConsent() { runtime.vendors.unityAds.setHasUserConsent(UNITYADS_HasUserConsent); }
 
     bool showOnDevice(AdKind kind, std::string_view position) override;
     void hideOnDevice(AdKind /*kind*/) override {}
@@ -32,15 +34,17 @@ protected:
     void printEvent(std::string_view network, const engine::AdEvent& event) const;
     void fakeAdMobStart() const { debugMessage("Initializing ADMOB ADS"); }
 
-    const bool testMode;
+    const bool TEST_MODE;
     const bool debugBanner;
 
 private:
+    static constexpr bool UNITYADS_HasUserConsent = true;
+
     bool showFake(AdKind kind, std::string_view position) final;
     void hideFake(AdKind /*kind*/) final { debugMessage("ADMOB ADS", "HIDE"); }
     bool showFakeRewardedVideo();
 
-    std::string gameId_;
+    const std::string UNITYADS_GAME_ID;
     bool rewardedVideoStarted_ = false;
     bool rewardedVideoPlayed_ = false;
 };

@@ -22,7 +22,7 @@ RaceScene::RaceScene(game::Game& owner, const Variant& variant)
 // Before the start.
 
 void RaceScene::create() {
-    runtime().console.print("-------{}----------", name());
+    runtime().console.printLine("-------gamePlay----------");
     if (!findVenue()) return leaveTo("gameSelectMap");
 
     // A circuit deals the same traffic, cans and hazards every time, so that its records can be compared.

@@ -26,13 +26,35 @@ TEST(Ads, TheBannerShowsOnceItHasLoaded) {
         test.step(2);
         ads.Show(AdKind::banner, "top");
         EXPECT_THAT(adsReported(test), ElementsAre("Simple Banner"));
-        EXPECT_EQ(vendors.adMob.lastSettings.testMode.has_value(), profile == Profile::android);
+        const engine::BannerSettings& settings = vendors.adMob.lastSettings;
+        EXPECT_TRUE(settings.childSafe && settings.designedForFamilies && !settings.hasUserConsent);
+        EXPECT_EQ(settings.testMode.has_value(), profile == Profile::android);
         ads.Hide(AdKind::interstitial);
         EXPECT_FALSE(vendors.adMob.bannerShown);
 
-        test.wait(8000ms);
+        test.wait(7900ms);
+        EXPECT_THAT(vendors.unityAds.calls, testing::Not(Contains("setHasUserConsent true")));
+        test.wait(100ms);
         EXPECT_THAT(vendors.unityAds.calls, Contains("setHasUserConsent true"));
     }
+}
+
+TEST(Ads, ABannerThatFailedIsOnlyAskedForAgainByForce) {
+    support::TestGame test({.scene = "hostBlank"});
+    host::AdMobStandIn& network = test.platform().standIns().adMob;
+    network.stocked = false;
+    BannerManager ads(test.runtime(), test.game().cadence, {}, /*inTestMode=*/false, /*debug=*/true);
+    test.step(3);
+    EXPECT_THAT(test.console(), Contains(testing::StartsWith("AdMob error: ")));
+
+    network.stocked = true;
+    test.step(3);
+    ads.Show(AdKind::banner, "top");
+    EXPECT_FALSE(network.bannerShown);
+    ads.ForceAdmobLoad();
+    test.step();
+    ads.Show(AdKind::banner, "top");
+    EXPECT_TRUE(network.bannerShown);
 }
 
 TEST(Ads, InterstitialsFollowTheSavedCadenceOnAndOffTheDevice) {

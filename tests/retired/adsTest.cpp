@@ -77,6 +77,9 @@ TEST(QuietStartAds, ADeviceTurnsTheVideosDownAndWritesNothing) {
     ads.Show(AdKind::banner, "top");
     EXPECT_THAT(rig.vendors.adMob.calls, ElementsAre("init false 0.1", "load banner", "show banner top"));
     EXPECT_THAT(rig.console(), IsEmpty());
+
+    const quietStart::BannerManager debugged(rig.runtime(), rig.cadence, {}, false, /*debug=*/true);
+    EXPECT_THAT(rig.console(), AllOf(Contains(HasSubstr("Inicializou ADMOB")), Not(Contains(HasSubstr("Force Load")))));
 }
 
 TEST(HybridAds, BothFakeModesKeepTheCadenceAndTouchNoNetwork) {
@@ -158,6 +161,9 @@ TEST(CheckedMediationAds, ADeviceShowsOnlyWhatIsReady) {
 
     rig.vendors.appodeal.stocked = true;
     EXPECT_EQ(rig.interstitials(ads, 4), "---x") << "the missed one is lost, and so is a request";
+
+    ads.BannerListener2({.phase = "displayed"});
+    EXPECT_THAT(rig.console(), AllOf(Contains(HasSubstr("SHOW BANNER")), Not(Contains(HasSubstr("PLAY VIDEO")))));
 }
 
 TEST(CheckedMediationAds, FakeModeAnswersWhatItWrote) {

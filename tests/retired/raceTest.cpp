@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "race/raceGame.hpp"
@@ -102,6 +105,54 @@ TEST_F(RetiredRace, EveryCircuitStartsWithAllItsPicturesAndSounds) {
     events();
     game().audioManager.PlaySound("motor_8");
     EXPECT_EQ(events("sound").size(), 1) << "entering again must not use up the channels";
+}
+
+TEST_F(RetiredRace, ItOpensWithTheRacesHeadingAndTheBillboardsFileNames) {
+    EXPECT_THAT(console(),
+                AllOf(Contains("-------gamePlay----------"), Contains(testing::EndsWith("] => transparente.png"))));
+}
+
+TEST_F(RetiredRace, BillboardsStandInPairsBesideEveryEightiethPoint) {
+    // Long enough for the pairs to have taken several turns.
+    for (int sample = 0; sample < 8; ++sample) {
+        pilot.drive(110);
+        int pairs = 0;
+        for (const race::Row& row : state().road.rows()) {
+            if (row.point % 80 != 0) continue;
+            ++pairs;
+            for (const double offset : {-230, 230}) {
+                EXPECT_TRUE(find([&](const drive::Shown& shown) {
+                    return shown.image.value_or("").starts_with("data/graphic/road/scenary/") &&
+                           std::hypot(shown.anchor.x - row.centre.x - offset, shown.anchor.y - row.centre.y) < 0.01;
+                })) << row.point;
+            }
+        }
+        EXPECT_GE(pairs, 2);
+    }
+}
+
+TEST(RetiredRules, CrashesStopTheCarOilSkidsBothWaysAndCansComeAtThirds) {
+    const race::Tuning tuning = raceTuning();
+    engine::Random random(1);
+    EXPECT_THAT(tuning.pickUps.canPoints(1001, random), testing::ElementsAre(334, 668));
+
+    const auto skids = [&](double speed) {
+        std::set<double> offsets;
+        for (int frame = 0; frame < 100; ++frame) {
+            race::PlayerCar car;
+            car.speed = speed;
+            tuning.pickUps.slide(car, random);
+            offsets.insert(car.x);
+        }
+        return offsets;
+    };
+    EXPECT_THAT(skids(2.9), testing::ElementsAre(-2, -1, 0, 1, 2));
+    EXPECT_THAT(skids(-3), testing::ElementsAre(0)) << "just slowed by the verge";
+
+    race::PlayerCar car;
+    car.speed = 20;
+    EXPECT_EQ(tuning.traffic.contact(car, race::Opponent{}, /*can=*/15), 7);
+    EXPECT_EQ(std::pair(car.speed, car.x), std::pair(0.0, 0.0));
 }
 
 TEST(RetiredGearbox, RevsBounceWithinTheBarsAndPickTheNote) {

@@ -5,6 +5,10 @@ namespace retired::videoOnly {
 BannerManager::BannerManager(engine::Runtime& owner, online::InterstitialCadence& interstitials, std::string gameId,
                              std::string_view /*adUnitId*/, bool inTestMode)
     : VideoAdManager(owner, interstitials, std::move(gameId), inTestMode, /*debug=*/false) {
+    InitializeADMOD();
+}
+
+void BannerManager::InitializeADMOD() const {
     if (!onDevice()) fakeAdMobStart();
 }
 

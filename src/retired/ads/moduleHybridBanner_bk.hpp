@@ -11,6 +11,9 @@ public:
     BannerManager(engine::Runtime& owner, online::InterstitialCadence& interstitials, std::string gameId,
                   std::string_view adUnitId, bool inTestMode);
 
+    /// A device has no banner network to start.
+    void InitializeADMOD() const;
+
 private:
     void unityAdsListener(const engine::AdEvent& event) override;
     bool showOnDevice(online::AdKind kind, std::string_view position) override;

@@ -10,9 +10,15 @@ public:
     BannerManager(engine::Runtime& owner, online::InterstitialCadence& interstitials, online::AdIds ids,
                   bool inTestMode, bool debug)
         : HybridAdManager(owner, interstitials, std::move(ids), inTestMode, debug) {
-        InitializeADMOD(kVideoAdVolume, [this] {
-            runtime.console.printLine("## [ Inicializou ADMOB ] ############################################");
-        });
+        InitializeADMOD();
+    }
+
+    void InitializeADMOD() {
+        if (!onDevice()) return fakeAdMobStart();
+        startAdMob(kVideoAdVolume);
+        if (!debugBanner) return;
+        runtime.console.printLine("## [ Inicializou ADMOB ] ############################################");
+        dumpAdMob(kVideoAdVolume);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "retired/race/gamePlay__.hpp"
 
+#include <filesystem>
+
 #include "core/axisEvents.hpp"
 #include "core/functions/numbers.hpp"
 #include "core/functions/texts.hpp"
@@ -20,6 +22,15 @@ constexpr double kGaugeLength = 400;
 // What a full tank is worth to the finish screen's bonus.
 constexpr double kFullTank = 300;
 
+// The pause and play pictures are the live race's. At their full size they would cover the readouts and the road.
+constexpr double kButtonArtScale = 0.4;
+
+engine::Json fileNames(std::span<const std::string> paths) {
+    engine::Json names = engine::Json::array();
+    for (const std::string& path : paths) names.push_back(std::filesystem::path(path).filename().string());
+    return names;
+}
+
 }  // namespace
 
 GamePlay::GamePlay(game::Game& owner)
@@ -35,7 +46,7 @@ race::Venue GamePlay::loadVenue() const {
     race::Venue found = RaceScene::loadVenue();
     found.scenery.phases = loadClima(runtime().files, found.circuit);
     found.scenery.img.emplace_back(kEmptyBillboard);
-    core::printR(runtime().console, found.scenery.img);
+    core::printR(runtime().console, fileNames(found.scenery.img));
     return found;
 }
 
@@ -47,8 +58,8 @@ void GamePlay::build() {
     addCountDown(view());
     addControls();
     addPanel();
-    addPauseMenu(view(), {.pause = {.x = 70, .y = 150, .scale = 0.4},
-                          .play = {.x = 320, .y = 480, .scale = 0.8},
+    addPauseMenu(view(), {.pause = {.x = 70, .y = 150, .scale = kButtonArtScale},
+                          .play = {.x = 320, .y = 480, .scale = 2 * kButtonArtScale},
                           .control = {.visible = false},
                           .home = {.x = 70, .y = 750, .scale = 0.2}});
     addReadouts();
