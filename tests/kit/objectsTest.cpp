@@ -108,8 +108,8 @@ TEST_F(Objects, TheBackgroundsCopiesLeapfrog) {
     } cases[] = {
         {"kit/sea.png", "horizontal", -2, {0, 30}, {-2, 30}, {639, 30}},
         {"kit/sea.png", "", 2, {0, 958}, {0, -959}, {0, 0}},
-        {"road/clima/light.png", "horizontal", -2, {0, 0}, {-2, 0}, {1279, 0}},
-        {"road/clima/light.png", "vertical", 2, {0, 1038}, {0, -1041}, {0, 0}},
+        {"gui/background@2x.png", "horizontal", -2, {0, 0}, {-2, 0}, {1279, 0}},
+        {"gui/background@2x.png", "vertical", 2, {0, 1918}, {0, -1921}, {0, 0}},
     };
     for (const auto& c : cases) {
         kit::Parallax background(stage());
