@@ -25,6 +25,8 @@ if(VELGRIN_SANITIZE)
     # The sanitizers' instrumentation misleads the compiler's flow analysis; the release build keeps that warning.
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
+    add_library(sanitizer-defaults OBJECT cmake/sanitizerDefaults.cpp)
+    link_libraries($<TARGET_OBJECTS:sanitizer-defaults>)
 endif()
 
 find_program(CCACHE ccache)

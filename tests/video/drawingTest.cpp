@@ -67,6 +67,26 @@ TEST_F(Drawing, GroupsPassOnTheirPlaceAlphaBrightnessAndClip) {
     EXPECT_EQ(image.at(30, 80), kSolidWhite) << "the clip outlasted its group";
 }
 
+TEST_F(Drawing, ALargePictureHasNoSeamsBetweenItsStripsAndADamagedOneIsReported) {
+    // Every seventh row is white and the rest are clear, so that each meets the end of a strip somewhere.
+    const Bitmap stripes = pattern(700, 301, [](int, int y) { return y % 7 == 0 ? kSolidWhite : Pixel{}; });
+    stage.addRect({100, 700}, cornerAt({}));
+    const auto image = stage.addImage(picture("stripes.png", stripes), cornerAt({}));
+    const Bitmap magnified = shot({10, 301}, 3);
+    for (int y = 0; y < magnified.height(); ++y)
+        ASSERT_THAT(magnified.at(5, y), Near(kSolidWhite)) << "fringe at " << y;
+
+    image->color = {1, 0, 0};
+    const Bitmap plain = shot({10, 301});
+    for (int y = 0; y < plain.height(); ++y) ASSERT_THAT(plain.at(5, y), Near(y % 7 == 0 ? kRed : kSolidWhite)) << y;
+
+    const std::string png = stripes.toPng().value();
+    resources.write("data/short.png", png.substr(0, png.size() / 2));
+    stage.addImage("data/short.png");
+    draw();
+    EXPECT_EQ(test.events("missing").size(), 1U);
+}
+
 TEST_F(Drawing, CurvesAreSmoothAndTakeFillsAndStrokes) {
     const auto disc = stage.addCircle(20, {.x = 25, .y = 25});
     disc->setPicture(picture("halves.png", pattern(8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; })));

@@ -8,8 +8,6 @@ namespace {
 
 // Shelves come in steps of this height, so that bitmaps of nearly one size share them.
 constexpr int kShelfStep = 8;
-// A large bitmap is framed and sent in strips, which spares a second copy of all of it.
-constexpr int kRowsPerUpload = 64;
 
 // Software OpenGL compiles a shader for each kind of texture, which stalls a frame for 40 ms or more. A side that is
 // a power of two makes another kind, so no side is.
@@ -30,11 +28,30 @@ Atlas::Atlas(SDL_Renderer& renderer, int width, int height)
 std::optional<engine::Patch> Atlas::add(const Bitmap& bitmap) {
     const auto place = reserve(bitmap.width() + 2 * kBorder, bitmap.height() + 2 * kBorder);
     if (!place || !texture_) return std::nullopt;
-    upload(bitmap, *place);
-    const double left = place->x + kBorder;
-    const double top = place->y + kBorder;
-    return engine::Patch{
-        this, {left / width_, top / height_, (left + bitmap.width()) / width_, (top + bitmap.height()) / height_}};
+    upload(bitmap, {-kBorder, -kBorder, place->w, place->h}, {place->x, place->y});
+    return patchWithin(*place);
+}
+
+std::optional<engine::Patch> Atlas::add(PngStrips& png) {
+    const auto place = reserve(png.width() + 2 * kBorder, png.height() + 2 * kBorder);
+    if (!place || !texture_) return std::nullopt;
+    while (png.next()) {
+        png.strip().bleed();
+        // A later strip's first row has been sent already, when it had both its neighbours.
+        const int first = png.top() == 0 ? -kBorder : 1;
+        const int end = png.strip().height() + (png.finished() ? kBorder : 0);
+        upload(png.strip(), {-kBorder, first, place->w, end - first},
+               {place->x, place->y + kBorder + png.top() + first});
+    }
+    return png.finished() ? std::optional(patchWithin(*place)) : std::nullopt;
+}
+
+engine::Patch Atlas::patchWithin(const SDL_Rect& frame) {
+    const double width = width_;
+    const double height = height_;
+    return {this,
+            {(frame.x + kBorder) / width, (frame.y + kBorder) / height, (frame.x + frame.w - kBorder) / width,
+             (frame.y + frame.h - kBorder) / height}};
 }
 
 std::optional<SDL_Rect> Atlas::reserve(int width, int height) {
@@ -55,12 +72,10 @@ std::optional<SDL_Rect> Atlas::reserve(int width, int height) {
     return SDL_Rect{best->filled - width, best->top, width, height};
 }
 
-void Atlas::upload(const Bitmap& bitmap, const SDL_Rect& place) {
-    for (int row = 0; row < place.h; row += kRowsPerUpload) {
-        const SDL_Rect target{place.x, place.y + row, place.w, std::min(kRowsPerUpload, place.h - row)};
-        const Bitmap strip = bitmap.cut({-kBorder, row - kBorder, target.w, target.h});
-        SDL_UpdateTexture(texture_.get(), &target, &strip.at(0, 0), strip.pitch());
-    }
+void Atlas::upload(const Bitmap& bitmap, const SDL_Rect& part, SDL_Point to) {
+    const Bitmap framed = bitmap.cut(part);
+    const SDL_Rect target{to.x, to.y, part.w, part.h};
+    SDL_UpdateTexture(texture_.get(), &target, &framed.at(0, 0), framed.pitch());
 }
 
 }  // namespace host

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/paint/textures.hpp"
-#include "host/video/bitmap.hpp"
+#include "host/video/pngStrips.hpp"
 
 namespace host {
 
@@ -19,6 +19,8 @@ public:
 
     /// Nothing when there is no room left.
     std::optional<engine::Patch> add(const Bitmap& bitmap);
+    /// The same straight from a file, and also nothing when that turns out damaged.
+    std::optional<engine::Patch> add(PngStrips& png);
     /// Frees all the room.
     void clear() { shelves_.clear(); }
 
@@ -34,7 +36,8 @@ private:
     };
 
     std::optional<SDL_Rect> reserve(int width, int height);
-    void upload(const Bitmap& bitmap, const SDL_Rect& place);
+    void upload(const Bitmap& bitmap, const SDL_Rect& part, SDL_Point to);
+    engine::Patch patchWithin(const SDL_Rect& frame);
 
     int width_;
     int height_;

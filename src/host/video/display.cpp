@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/config.hpp"
-#include "host/video/heap.hpp"
 
 namespace host {
 namespace {
@@ -84,9 +83,7 @@ Display::Display(Mode mode, Pictures& pictures, Fonts& fonts)
     : video_(mode),
       window_(openWindow(mode)),
       renderer_(openRenderer(*window_, mode)),
-      textures_(*renderer_, pictures, fonts) {
-    keepRoomForOnePicture();
-}
+      textures_(*renderer_, pictures, fonts) {}
 
 engine::Viewport Display::viewport() const {
     int width = 0;

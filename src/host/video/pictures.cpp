@@ -17,10 +17,6 @@ std::optional<engine::Size> readPngSize(const std::filesystem::path& file) {
     return engine::Size{static_cast<double>(width), static_cast<double>(height)};
 }
 
-std::filesystem::path twinOf(const std::filesystem::path& file) {
-    return file.parent_path() / (file.stem().string() + "@2x.png");
-}
-
 }  // namespace
 
 const Picture* Pictures::find(std::string_view path) {
@@ -34,12 +30,12 @@ const Picture* Pictures::find(std::string_view path) {
 
 bool Pictures::hasTwin(const Picture& picture) {
     std::optional<bool>& known = entries_.at(picture.path).hasTwin;
-    if (!known) known = readPngSize(twinOf(picture.file)).has_value();
+    if (!known) known = readPngSize(picture.twinFile()).has_value();
     return *known;
 }
 
 Bitmap Pictures::decode(const Picture& picture, bool twin) {
-    Bitmap bitmap = Bitmap::load(twin ? twinOf(picture.file) : picture.file);
+    Bitmap bitmap = Bitmap::load(twin ? picture.twinFile() : picture.file);
     if (bitmap.empty()) {
         entries_.at(picture.path).readable = false;
         onMissing_(picture.path);

@@ -14,6 +14,9 @@ struct Picture {
     std::string path;
     std::filesystem::path file;
     engine::Size size;
+
+    /// Where the file with twice the pixels would be.
+    std::filesystem::path twinFile() const { return file.parent_path() / (file.stem().string() + "@2x.png"); }
 };
 
 /// The PNG files among the resources.

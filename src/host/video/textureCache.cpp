@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "host/video/heap.hpp"
-
 namespace host {
 namespace {
 
@@ -25,6 +23,10 @@ int halvingsFor(double magnification) {
     int halvings = 0;
     for (; magnification <= 0.5 && halvings < kMostHalvings; magnification *= 2) ++halvings;
     return halvings;
+}
+
+bool isLarge(int width, int height) {
+    return width * height > kLargestSharedArea || std::max(width, height) > kAtlasHeight / 2;
 }
 
 int rounded(double value) {
@@ -90,6 +92,7 @@ std::optional<engine::Patch> TextureCache::picture(std::string_view path, const 
     const Key key{
         picture, halvings, {rounded(part.left), rounded(part.top), rounded(part.right), rounded(part.bottom)}};
     const Entry* entry = recall(key);
+    if (!entry) entry = storeLarge(key, *picture, part, halvings);
     if (!entry) entry = &store(key, prepare(*picture, part, halvings));
     return entry->content.patch.texture ? std::optional(entry->content.patch) : std::nullopt;
 }
@@ -127,19 +130,35 @@ TextureCache::Entry& TextureCache::store(const Key& key, const Bitmap& bitmap) {
     entry.bytes = sizeof(Pixel) * width * height;
 
     std::optional<engine::Patch> patch;
-    entry.large = width * height > kLargestSharedArea || std::max(width, height) > kAtlasHeight / 2;
+    entry.large = isLarge(width, height);
     if (!entry.large) {
         patch = atlas_.add(bitmap);
         atlasFull_ |= !patch;
     }
     if (!patch) {
-        makeRoomFor(entry.bytes);
         entry.ownTexture = std::make_unique<Atlas>(renderer_, width, height);
         ownTextures_.push_back(key);
         patch = entry.ownTexture->add(bitmap);
     }
     entry.content.patch = patch.value_or(engine::Patch{});
     return entry;
+}
+
+// A whole large picture goes from its file to a texture of its own, with no bitmap between. Null for any other.
+TextureCache::Entry* TextureCache::storeLarge(const Key& key, const Picture& picture, const engine::Box& region,
+                                              int halvings) {
+    const int density = halvings == kTwin ? 2 : 1;
+    const int width = rounded(region.width()) * density + 2 * Atlas::kBorder;
+    const int height = rounded(region.height()) * density + 2 * Atlas::kBorder;
+    if (halvings > 0 || region.size() != picture.size || !isLarge(width, height)) return nullptr;
+
+    PngStrips png(halvings == kTwin ? picture.twinFile() : picture.file);
+    if (png.width() == 0) return nullptr;
+    auto texture = std::make_unique<Atlas>(renderer_, width, height);
+    const auto patch = texture->add(png);
+    if (!patch) return nullptr;
+    ownTextures_.push_back(key);
+    return &(entries_[key] = {{.patch = *patch}, std::move(texture), sizeof(Pixel) * width * height, frame_, true});
 }
 
 TextureCache::Entry& TextureCache::storeGlyph(Font& font, int quartersPerEm, char32_t character) {

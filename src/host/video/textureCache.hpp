@@ -56,6 +56,7 @@ private:
 
     Entry* recall(const Key& key);
     Entry& store(const Key& key, const Bitmap& bitmap);
+    Entry* storeLarge(const Key& key, const Picture& picture, const engine::Box& region, int halvings);
     Entry& storeGlyph(Font& font, int quartersPerEm, char32_t character);
     Bitmap prepare(const Picture& picture, const engine::Box& region, int halvings);
     void restartAtlas();
