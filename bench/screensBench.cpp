@@ -25,7 +25,7 @@ constexpr const char* kTitle = "gameTitle";
 constexpr const char* kHub = "gameSelectMap";
 
 /// Every scene, and the earliest one from which a player comes to it. The splash stands in where there is none.
-constexpr std::array<Way, 21> kWays{{
+constexpr std::array<Way, 22> kWays{{
     {kSplash, "gamePrivacityPolice"},
     {"gameShowNotification", kSplash},
     {"gameLanguageSelector", kSplash},
@@ -47,6 +47,7 @@ constexpr std::array<Way, 21> kWays{{
     {"gameCreateMap", "gameLoadMap"},
     {"gamePlaypseudo1", kSplash},
     {"gamePlaypseudo2", kSplash},
+    {"gamePlay__", kHub},
 }};
 
 void require(bool holds, std::string_view what) {

@@ -84,7 +84,7 @@ Game::Game(engine::Runtime& runtime, Settings settings, LaunchArgs launchArgs)
       audioManager(makeAudioManager(runtime, data)),
       cadence(
           data, [this] { SaveGameData(); }, runtime.random, gameBannerMinTimes, gameBannerMaxTimes),
-      bannerManager(runtime, cadence, adIdsFor(runtime.device.info(), this->settings), /*testMode=*/false,
+      bannerManager(runtime, cadence, adIdsFor(runtime.device.info(), this->settings), /*inTestMode=*/false,
                     /*debug=*/false),
       appGameVersion(applyVersionRule()),
       GA(makeAnalytics(runtime, this->settings, appGameVersion)) {

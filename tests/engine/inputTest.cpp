@@ -16,9 +16,9 @@ protected:
         });
     }
 
-    Handle<Rect> pad(Group& group, std::string name, Vec2 at, bool claims = true) {
+    Handle<Rect> pad(Group& group, const std::string& name, Vec2 at, bool claims = true) {
         auto rect = group.addRect({100, 100}, {.x = at.x, .y = at.y});
-        watch(*rect, std::move(name), claims);
+        watch(*rect, name, claims);
         return rect;
     }
 

@@ -6,7 +6,6 @@
 namespace {
 
 using engine::Millis;
-using engine::TouchPhase;
 using engine::Vec2;
 using kit::Sliders;
 using testing::ElementsAre;

@@ -20,6 +20,7 @@ std::string trackText(const Track& track) {
     const CentreLine line = centreLine(track);
     const MapPoint start = kEditorCentre - line.size / 2.0 + line.points.front();
     std::vector<double> degrees;
+    degrees.reserve(track.turns.size());
     for (const int turn : track.turns) degrees.push_back(static_cast<double>(turn) / kNotchesPerDegree);
     const std::vector<double> steps(degrees.size(), track.step);
     return fmt::format("{{\"x\":{},\"y\":{},\"angle\":{},\"fator\":[{}],\"speed\":[{}]}}\n", std::lround(start.real()),

@@ -26,8 +26,8 @@ void heart(Canvas& canvas) {
 void ratingStar(Canvas& canvas) {
     const Point centre{50, 53};
     const auto corner = [&](int i) { return centre + polar(i % 2 == 0 ? 50 : 25, i * 36 - 90); };
-    std::vector<Point> corners;
-    for (int i = 0; i < 10; ++i) corners.push_back(corner(i));
+    std::vector<Point> corners(10);
+    for (int i = 0; i < 10; ++i) corners[i] = corner(i);
     const Path shape = roundPolygon(corners, 6);
     canvas.shadowed({1, 2}, 2, kDropShadow, [&] { emboss(canvas, shape, kGoldTone, 2); });
     canvas.clipped(shape, [&] {

@@ -52,6 +52,7 @@ std::vector<int> pitchesOf(char sign, const Chord& chord, int lowest) {
     if (sign == 'x') {
         // Folding every chord into one octave makes its voices move by small steps.
         std::vector<int> pitches;
+        pitches.reserve(chord.intervals.size());
         for (const int interval : chord.intervals) pitches.push_back(firstFrom(lowest, root + interval));
         return pitches;
     }
