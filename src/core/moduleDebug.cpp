@@ -13,6 +13,13 @@ double megabytes(double kilobytes) {
 
 }  // namespace
 
+int frameRateOf(std::chrono::microseconds frameTime) {
+    // Rounding the frame's length first would show 50 for a frame of 20.5 ms, where it stands for 48.
+    if (frameTime <= std::chrono::microseconds::zero()) return engine::kFramesPerSecond;
+    const auto rate = std::chrono::microseconds(std::chrono::seconds(1)) / frameTime;
+    return static_cast<int>(std::min<std::int64_t>(engine::kFramesPerSecond, rate));
+}
+
 engine::Handle<engine::Group> DebugOverlay::start() {
     group_ = runtime_.stage().addGroup({.y = runtime_.graphics.visibleArea().top});
     bar_ = group_->addRect({runtime_.graphics.visibleArea().width(), 1.75 * fontSize},
@@ -42,10 +49,8 @@ void DebugOverlay::update() {
 }
 
 std::string DebugOverlay::readout(std::chrono::microseconds frameTime) const {
-    const auto millis = std::max(1ms, std::chrono::duration_cast<engine::Millis>(frameTime));
     return fmt::format("[FPS]: {}  [G]: {}MB  [M]: {}MB  [Stg OBJ]: {} [EFListeners]: {} [Transitions]: {}",
-                       std::min<engine::Frames>(engine::kFramesPerSecond, 1000ms / millis),
-                       megabytes(static_cast<double>(runtime_.graphics.textureBytes()) / 1000),
+                       frameRateOf(frameTime), megabytes(static_cast<double>(runtime_.graphics.textureBytes()) / 1000),
                        megabytes(runtime_.device.memoryKilobytes()), countObjects(runtime_.stage()),
                        runtime_.frames.size(), runtime_.transitions.size());
 }

@@ -6,6 +6,9 @@
 
 namespace core {
 
+/// The frame rate that one frame of that length stands for, in whole frames a second; never above the game's own.
+int frameRateOf(std::chrono::microseconds frameTime);
+
 /// What a developer gets off the device: a performance readout above every scene, and screenshots with the key "s".
 class DebugOverlay {
 public:

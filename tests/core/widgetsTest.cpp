@@ -98,5 +98,15 @@ TEST_F(Widget, TheDebugOverlayCountsTheStageAndTakesScreenshots) {
     EXPECT_THAT(test.console(), testing::Contains(HasSubstr("Tela salva ..\t")));
 }
 
+TEST(DebugOverlayRate, IsTheWholePartOfOneFrameAndNeverAboveTheGamesOwn) {
+    using std::chrono::microseconds;
+    const std::pair<microseconds, int> cases[] = {{microseconds(20'500), 48},
+                                                  {microseconds(16'667), 59},
+                                                  {microseconds(10'000), 60},
+                                                  {microseconds(100'000), 10},
+                                                  {microseconds(0), 60}};
+    for (const auto& [frameTime, rate] : cases) EXPECT_EQ(frameRateOf(frameTime), rate) << frameTime.count();
+}
+
 }  // namespace
 }  // namespace core
