@@ -62,6 +62,24 @@ TEST(Roadside, TheChequeredLineShowsAtTheStartAndAsTheFinishComesIntoView) {
     EXPECT_EQ(bare.race.road.count(), 810);
 }
 
+// A prop takes about 125 track points to cross the screen, so one prop alone misses every other point of 64.
+TEST(Roadside, SceneryStillInViewLetsItsPointGoBy) {
+    BareRace bare({.fator = std::vector<double>(1000), .tuning = {.sceneryProps = 1}});
+    const SceneryProp& prop = bare.race.roadside.scenery().front();
+    bare.roll(0);
+    ASSERT_TRUE(prop.shown) << "point 1 is in view from the start";
+
+    std::vector<int> releasedAt;  // The point that came into view.
+    bool shown = true;
+    while (bare.race.road.laps() == 1) {
+        bare.roll(10);
+        if (prop.shown && !shown) releasedAt.push_back(bare.race.road.rows().back().point / 64 * 64 + 1);
+        shown = prop.shown;
+    }
+    // 65 came with 1, and 129 and 193 while the prop was still on the road.
+    EXPECT_THAT(releasedAt, testing::ElementsAre(257, 385, 513, 641, 769, 897, 1025));
+}
+
 // Changing the order of the draws would deal every circuit anew, and void the records set on it.
 TEST(Race, DrawsSceneryThenCarsThenCansThenTheRoad) {
     const BareRace bare({.seed = 7});
