@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/numbered.hpp"
@@ -14,6 +15,7 @@ namespace online {
 /// A game calls `createList`, `addValueField` and `viewList`, and then polls `quit`.
 class hiScore {
 public:
+    static constexpr std::string_view kClassName = "score";
     static constexpr int kLevels = 3;
 
     struct Entry {
