@@ -96,15 +96,21 @@ void Input::releaseAll() {
     }
 }
 
+// The newest object that names a key takes it. One that is removed gives it back to the one before: a scene that has
+// already left may go on building itself, and its born-removed pad must not rob the next scene's of its key.
 void Input::bindHotKey(std::string keyName, Object& object) {
-    hotKeys_[std::move(keyName)] = {&object, object.scope().lifeline()};
+    auto& bound = hotKeys_[std::move(keyName)];
+    std::erase_if(bound, [](const HotKey& hotKey) { return !*hotKey.alive; });
+    bound.push_back({&object, object.scope().lifeline()});
 }
 
 Object* Input::hotKeyTarget(const std::string& keyName) const {
     const auto bound = hotKeys_.find(keyName);
     if (bound == hotKeys_.end()) return nullptr;
-    const auto& [object, alive] = bound->second;
-    return *alive && isShownWithItsGroups(*object) ? object : nullptr;
+    const auto live =
+        std::ranges::find_if(std::views::reverse(bound->second), [](const HotKey& hotKey) { return *hotKey.alive; });
+    if (live == std::views::reverse(bound->second).end()) return nullptr;
+    return isShownWithItsGroups(*live->object) ? live->object : nullptr;
 }
 
 void Input::holdKeys() {

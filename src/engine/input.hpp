@@ -76,10 +76,10 @@ private:
 
     Runtime& runtime_;
     std::map<int, Finger> fingers_;
-    std::map<std::string, HotKey> hotKeys_;
-    std::vector<HeldKey> heldKeys_;  // Oldest first.
-    std::vector<Target> targets_;    // Kept between touches, so that a held key allocates nothing.
-    int lastKeyFinger_ = 0;          // Counts down: real fingers have the ids from 0 up.
+    std::map<std::string, std::vector<HotKey>> hotKeys_;  // Newest last.
+    std::vector<HeldKey> heldKeys_;                       // Oldest first.
+    std::vector<Target> targets_;                         // Kept between touches, so that a held key allocates nothing.
+    int lastKeyFinger_ = 0;                               // Counts down: real fingers have the ids from 0 up.
 };
 
 }  // namespace engine

@@ -187,6 +187,19 @@ TEST_F(InputTest, TheHotKeyOfAHiddenOrRemovedObjectIsAPlainKey) {
     EXPECT_THAT(takeLog(), ElementsAre("key up", "key up", "key up", "key up"));
 }
 
+TEST_F(InputTest, WhatALeftSceneGoesOnBuildingDoesNotTakeTheNextOnesHotKey) {
+    struct Pedal : Rect {
+        explicit Pedal(Runtime& runtime) : Rect(runtime, {10, 10}) { setHotKey("up"); }
+    };
+    const auto left = stage().addGroup();
+    left->remove();
+    watch(*stage().add<Pedal>(), "next");
+    watch(*left->add<Pedal>(), "left behind");
+    left->addRect({10, 10})->setHotKey("up");
+    press("up");
+    EXPECT_THAT(takeLog(), ElementsAre("next began", "next ended"));
+}
+
 TEST_F(InputTest, AlertsComeOneAtATimeAndHoldBackTouchesAndKeys) {
     pad(stage(), "pad", {});
     logKeys();

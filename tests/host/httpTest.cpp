@@ -16,8 +16,10 @@ using engine::HttpRequest;
 using engine::HttpResponse;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr std::size_t kLargeBytes = 300'000;
+constexpr auto kSlowReply = 300ms;
 
 /// Serves on a free loopback port for as long as it lives.
 class Listening {
@@ -45,6 +47,10 @@ protected:
         });
         server_.Get("/large", [](auto&, Response& reply) { reply.body.assign(kLargeBytes, 'x'); });
         server_.Get("/moved", [this](auto&, Response& reply) { reply.set_redirect(url("/large")); });
+        server_.Get("/slow", [](auto&, Response& reply) {
+            std::this_thread::sleep_for(kSlowReply);
+            reply.set_content("late", "text/plain");
+        });
         server_.Get("/hang", [over = over_.get_future().share()](auto&, auto&) { over.wait(); });
         listening_.emplace(server_);
     }
@@ -129,6 +135,27 @@ TEST_F(HttpTest, GoingOfflineFailsWhatIsUnderWayAndWhatFollows) {
     EXPECT_NE(error, "");
     online(true);
     EXPECT_TRUE(fetch({.url = url("/large")}).succeeded());
+}
+
+TEST_F(HttpTest, AStepWaitsForRepliesButNotForLongPollsNorPastItsPatience) {
+    std::vector<engine::Frames> completed;
+    scope.request({.url = url("/slow")}, [&](const HttpResponse&) { completed.push_back(frame()); });
+    step(1, drive::Controls::Requests::dontWait);
+    EXPECT_THAT(completed, IsEmpty());
+    step();
+    EXPECT_THAT(completed, ElementsAre(2));
+
+    using Wall = std::chrono::steady_clock;
+    const auto settling = [this] {
+        const auto start = Wall::now();
+        platform().network().settle(200ms);
+        return Wall::now() - start;
+    };
+    scope.request({.url = url("/hang"), .longPoll = true}, {});
+    EXPECT_LT(settling(), 100ms);
+    scope.request({.url = url("/hang")}, {});
+    EXPECT_GE(settling(), 200ms);
+    EXPECT_LT(settling(), 100ms);
 }
 
 TEST_F(HttpTest, ACompletionMayCancelAndSendOthers) {
