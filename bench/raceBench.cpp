@@ -97,16 +97,32 @@ void raceDrawnFrame(benchmark::State& state) {
             race.prepareFrame();
             race.app.runtime().step();
         }
-        const double ours = secondsFor([&] {
-            const std::size_t before = allocations();
-            drawCalls = std::max(drawCalls, screen.draw(race.app.runtime()).batches.size());
-            allocationsPerDraw.push_back(allocations() - before);
-            screen.finish();
-        });
-        const double bare = secondsFor([&] {
-            screen.drawAgain();
-            screen.finish();
-        });
+        const auto drawOurs = [&] {
+            return secondsFor([&] {
+                const std::size_t before = allocations();
+                drawCalls = std::max(drawCalls, screen.draw(race.app.runtime()).batches.size());
+                allocationsPerDraw.push_back(allocations() - before);
+                screen.finish();
+            });
+        };
+        const auto drawBare = [&] {
+            return secondsFor([&] {
+                screen.drawAgain();
+                screen.finish();
+            });
+        };
+        // Whichever draws first meets caches that the steps have just filled with other things, so the two take turns
+        // at that too. Bare SDL replays our last list, so ours draws first once before the first round.
+        if (ratios.empty()) drawOurs();
+        double ours = 0;
+        double bare = 0;
+        if (ratios.size() % 2 == 0) {
+            ours = drawOurs();
+            bare = drawBare();
+        } else {
+            bare = drawBare();
+            ours = drawOurs();
+        }
         state.SetIterationTime(ours);
         ratios.push_back(ours / bare);
     }
