@@ -38,7 +38,8 @@ public:
     virtual std::string newUuid() = 0;
 
     virtual void openUrl(std::string_view url) = 0;
-    virtual void vibrate() = 0;
+    /// A short buzz of the given kind, such as "impact".
+    virtual void vibrate(std::string_view kind) = 0;
     virtual void hideStatusBar() = 0;
 };
 

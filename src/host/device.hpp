@@ -22,7 +22,7 @@ public:
     std::string newUuid() override;
 
     void openUrl(std::string_view url) override;
-    void vibrate() override { journal_.note("vibrate"); }
+    void vibrate(std::string_view kind) override { journal_.note("vibrate", {{"type", kind}}); }
     /// A window has none.
     void hideStatusBar() override {}
 

@@ -106,7 +106,7 @@ void Feedback::touched(PickUp pickUp) {
 }
 
 void Feedback::vibrate() {
-    if (tuning_.vibrates) view_.runtime().device.vibrate();
+    if (tuning_.vibrates) view_.runtime().device.vibrate("impact");
 }
 
 }  // namespace race

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(ProtocolTest, EveryAnswerTellsTheStateAndWhatIsNew) {
     runtime().console.print("h\xFFi");
-    runtime().device.vibrate();
+    runtime().device.vibrate("impact");
     runtime().device.openUrl("https://a.example");
     runtime().alerts.show({"Title", "Sure?", {"No", "Yes"}}, [&](int button) {
         if (button == 2) runtime().requestExit();
@@ -30,7 +30,7 @@ TEST_F(ProtocolTest, EveryAnswerTellsTheStateAndWhatIsNew) {
     EXPECT_EQ(ask(R"({"do":"step","frames":5})"), R"({
         "ok": true, "frame": 15, "scene": "hostBlank", "exited": false, "console": ["h\uFFFDi"],
         "alert": {"title": "Title", "message": "Sure?", "buttons": ["No", "Yes"]},
-        "events": [{"kind": "vibrate"}, {"kind": "openUrl", "url": "https://a.example"}]})"_json);
+        "events": [{"kind": "vibrate", "type": "impact"}, {"kind": "openUrl", "url": "https://a.example"}]})"_json);
     ask(R"({"do":"answer","button":2})");
     EXPECT_EQ(ask(R"({"do":"step"})"), R"({
         "ok": true, "frame": 15, "scene": "hostBlank", "exited": true, "console": [], "alert": null, "events": []})"_json);

@@ -81,7 +81,9 @@ TEST_F(GamePlayTest, ScrapingAlongTheVergeLosesOnFuel) {
     EXPECT_EQ(data.score, 0) << "not the time of an earlier race";
     EXPECT_EQ(data.hiScore[1], hiScore);
     EXPECT_THAT(sounds(), testing::IsSupersetOf({"crash.mp3", "empty.mp3"}));
-    EXPECT_THAT(events("vibrate"), testing::Not(testing::IsEmpty()));
+    const std::vector<host::Event> buzzes = events("vibrate");
+    EXPECT_THAT(buzzes, testing::Not(testing::IsEmpty()));
+    for (const host::Event& buzz : buzzes) EXPECT_EQ(buzz["type"], "impact");
 }
 
 TEST_F(GamePlayTest, StandingSparesTheFuelAndASlowLapIsTimedButSetsNoRecord) {
