@@ -1,5 +1,6 @@
 #include "engine/input.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/runtime.hpp"
@@ -107,9 +108,9 @@ void Input::bindHotKey(std::string keyName, Object& object) {
 Object* Input::hotKeyTarget(const std::string& keyName) const {
     const auto bound = hotKeys_.find(keyName);
     if (bound == hotKeys_.end()) return nullptr;
-    const auto live =
-        std::ranges::find_if(std::views::reverse(bound->second), [](const HotKey& hotKey) { return *hotKey.alive; });
-    if (live == std::views::reverse(bound->second).end()) return nullptr;
+    const std::vector<HotKey>& named = bound->second;
+    const auto live = std::find_if(named.rbegin(), named.rend(), [](const HotKey& hotKey) { return *hotKey.alive; });
+    if (live == named.rend()) return nullptr;
     return isShownWithItsGroups(*live->object) ? live->object : nullptr;
 }
 

@@ -36,8 +36,6 @@ struct UsageSeries {
 /// folder. "Today" is the day on which the object was made, for its whole life.
 class DataStatistic {
 public:
-    static constexpr std::string_view kClassName = "statistic";
-
     using Month = core::Numbered<DailyUsageCell>;
 
     struct Streak {
@@ -98,8 +96,6 @@ private:
 /// A second record of the same kind, in a file of the game's choosing.
 class DiaryPremium : public DataStatistic {
 public:
-    static constexpr std::string_view kClassName = "premium";
-
     DiaryPremium(engine::Runtime& runtime, std::string name) : DataStatistic(runtime, std::move(name)) {}
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/numbered.hpp"
@@ -15,7 +14,6 @@ namespace online {
 /// A game calls `createList`, `addValueField` and `viewList`, and then polls `quit`.
 class hiScore {
 public:
-    static constexpr std::string_view kClassName = "score";
     static constexpr int kLevels = 3;
 
     struct Entry {

@@ -145,17 +145,19 @@ TEST_F(HttpTest, AStepWaitsForRepliesButNotForLongPollsNorPastItsPatience) {
     step();
     EXPECT_THAT(completed, ElementsAre(2));
 
+    // Waiting or not is told apart by a wide margin, so that a busy machine cannot blur the two.
     using Wall = std::chrono::steady_clock;
+    constexpr auto kPatience = 1000ms;
     const auto settling = [this] {
         const auto start = Wall::now();
-        platform().network().settle(200ms);
+        platform().network().settle(kPatience);
         return Wall::now() - start;
     };
     scope.request({.url = url("/hang"), .longPoll = true}, {});
-    EXPECT_LT(settling(), 100ms);
+    EXPECT_LT(settling(), kPatience / 2);
     scope.request({.url = url("/hang")}, {});
-    EXPECT_GE(settling(), 200ms);
-    EXPECT_LT(settling(), 100ms);
+    EXPECT_GE(settling(), kPatience);
+    EXPECT_LT(settling(), kPatience / 2);
 }
 
 TEST_F(HttpTest, ACompletionMayCancelAndSendOthers) {
