@@ -62,7 +62,7 @@ public:
           acceptor_(bound(context_, host, port)),
           dispatch_([this](Request request, Respond respond) {
               const std::string client = request.client;
-              workers_->run(client, [this, request = std::move(request), respond = std::move(respond)] {
+              workers_.run(client, [this, request = std::move(request), respond = std::move(respond)] {
                   handler_(request, respond);
               });
           }) {
@@ -70,8 +70,8 @@ public:
         network_ = std::thread([this] { context_.run(); });
     }
 
+    // The network stops first, so that it hands the workers nothing more. What they answer now is dropped.
     ~Impl() {
-        workers_.reset();
         context_.stop();
         network_.join();
     }
@@ -108,7 +108,7 @@ private:
     asio::io_context context_{1};
     tcp::acceptor acceptor_;
     asio::steady_timer pause_{context_};
-    std::optional<Workers> workers_{std::in_place, kAnsweringThreads};
+    Workers workers_{kAnsweringThreads};  // Goes before the context, while the sessions of its dropped tasks can.
     Dispatch dispatch_;
     std::thread network_;
 };

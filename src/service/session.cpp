@@ -89,7 +89,7 @@ private:
         if (error) return refuse(error);
         const Header& header = parser_.get();
         if (header.target().size() > kMaxTargetBytes)
-            return send(errorReply(Status::tooLong, "the address is too long"));
+            return send(errorReply(Status::tooLong, "the request is malformed or too long"));
         if (header.method() == http::verb::post) {
             if (auto refusal = refuseBody(header)) return send(std::move(*refusal));
         }
