@@ -1,3 +1,5 @@
+#include <future>
+#include <latch>
 #include <list>
 
 #include <fmt/core.h>
@@ -8,6 +10,7 @@
 
 #include "peer.hpp"
 #include "service/broker.hpp"
+#include "service/workers.hpp"
 #include "support/mutate.hpp"
 
 namespace service::test {
@@ -114,6 +117,29 @@ TEST(Shares, AClientThatTookEveryChannelMakesWayForAnother) {
     // The two that made way were the hog's quietest; the next still holds its message.
     const Answer kept = Call(server.port(), getRequest(subscribeTarget("hog 2", before))).answer();
     EXPECT_EQ(kept.decoded()[0], json::array({1}));
+}
+
+TEST(Shares, AClientWithManyRequestsWaitsForItsOwn) {
+    std::vector<std::string> order;
+    std::promise<void> held;
+    std::latch done(6);
+    Workers one(1);
+    const auto note = [&](const std::string& client) {
+        one.run(client, [&order, &done, client] {
+            order.push_back(client);
+            done.count_down();
+        });
+    };
+    std::promise<void> busy;
+    one.run("a", [&] {
+        busy.set_value();
+        held.get_future().wait();
+    });
+    busy.get_future().wait();
+    for (const char* client : {"a", "a", "a", "b", "c", "b"}) note(client);
+    held.set_value();
+    done.wait();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a", "b", "a"}));
 }
 
 }  // namespace
