@@ -151,7 +151,8 @@ void Broker::expireWaits() {
             waitsChanged_.wait(lock);
             continue;
         }
-        if (waitsChanged_.wait_until(lock, waiters_.front().deadline) == std::cv_status::no_timeout) continue;
+        const Clock::time_point due = waiters_.front().deadline;  // A copy: the waiter may go while this waits.
+        if (waitsChanged_.wait_until(lock, due) == std::cv_status::no_timeout) continue;
         std::vector<std::function<void()>> deliveries;
         const auto now = Clock::now();
         while (!waiters_.empty() && waiters_.front().deadline <= now) deliveries.push_back(release(waiters_.begin()));
