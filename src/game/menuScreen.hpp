@@ -44,8 +44,6 @@ protected:
     /// A shadowed text in the game's font.
     engine::Handle<core::TextShadow> label(std::string_view text, engine::Vec2 at, double size,
                                            engine::Color color = engine::kWhite);
-    /// A quiet line that says what to do next.
-    engine::Handle<engine::Text> hint(std::string_view text, engine::Vec2 at);
 
     engine::Handle<Button> button(std::string_view picture, std::string_view text, engine::Vec2 at,
                                   engine::Action action, const ButtonLook& look = {});
