@@ -36,9 +36,10 @@ engine::Handle<engine::Rect> addPanel(engine::Group& group, const engine::Box& b
     return rect;
 }
 
-void buildSwitch(core::Switch& control, std::string text, engine::Vec2 at, double textSize, engine::Size box, bool on) {
+void buildSwitch(core::Switch& control, std::string text, engine::Vec2 at, double textSize, engine::Size box, bool on,
+                 engine::Vec2 boxOffset) {
     control.text(std::move(text), at, "data/font/ariblk.ttf", textSize);
-    control.box({}, box.width, box.height);
+    control.box(boxOffset, box.width, box.height);
     control.setBackground(guiPicture("boxClip"));
     control.setForeground(guiPicture("checkClip"));
     if (on) control.on();
