@@ -13,6 +13,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr const char* kBlank = "hostBlank";
+constexpr engine::Millis kConfigureDelay = 4000ms;
 
 TEST(StartUp, EachProfileGetsItsOwnVersionLinkAndAnalytics) {
     const struct {
@@ -63,6 +64,49 @@ TEST(StartUp, OnlyARealDowngradeStopsIt) {
 
     EXPECT_THAT([] { support::TestGame({.scene = kBlank, .save = R"({"version": "1.3"})"}); },
                 ThrowsMessage<std::runtime_error>("Error incorret version\n Old version V1.3\n Current version V1.2"));
+}
+
+// The black shapes that lie wholly outside the content area.
+std::vector<engine::Box> masksOn(drive::Controls& run) {
+    std::vector<engine::Box> masks;
+    for (const drive::Shown& shown : run.tree()) {
+        const auto* shape = dynamic_cast<const engine::Shape*>(&*shown.object);
+        if (shape && shape->color == engine::kBlack && !shown.bounds.overlaps(engine::kContentArea)) {
+            masks.push_back(shown.bounds);
+        }
+    }
+    return masks;
+}
+
+TEST(StartUp, MasksTheLetterboxBeforeItCanStopAndConfiguresTheScoreClientAfterFourSeconds) {
+    // Each reaches 480 points beyond its edge; the top and bottom ones are centred across, the sides along.
+    const engine::Box masks[] = {
+        {-448, -480, 1088, 0}, {-448, 960, 1088, 1440}, {-480, -544, 0, 1504}, {640, -544, 1120, 1504}};
+    support::TestRuntime stopped;
+    stopped.online(false);
+    stopped.documents.write("GameData.json", R"({"version": "1.3"})");
+    EXPECT_THROW(Game(stopped.runtime(), {}), std::runtime_error);
+    EXPECT_THAT(masksOn(stopped), testing::ElementsAreArray(masks)) << "a downgrade stops on a masked screen";
+
+    support::TestGame started({.scene = kBlank});
+    EXPECT_THAT(masksOn(started), testing::ElementsAreArray(masks));
+
+    // The client goes on with the ids that it was made with until it is told the ones that the record holds then.
+    online::LeaderboardNB& client = started.game().leaderboard;
+    started.step();
+    ASSERT_TRUE(client.UserWasCreated());
+    started.game().data.scoreUserID = "424242";
+    const struct {
+        engine::Frames at;
+        bool accepted;
+    } renames[] = {{engine::framesFor(kConfigureDelay) - 1, true}, {engine::framesFor(kConfigureDelay), false}};
+    for (const auto& [at, accepted] : renames) {
+        started.step(at - started.frame());
+        client.ResetServerStatus();
+        client.UpdateScoreNickName("Ana");
+        started.step();
+        EXPECT_EQ(client.NickNameWasUpdated(), accepted) << "asked in frame " << at;
+    }
 }
 
 TEST(StartUp, DamagedDataStopsItBeforeTheSaveIsTouched) {
