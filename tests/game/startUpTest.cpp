@@ -98,10 +98,10 @@ TEST(Reminders, TwoArePendingAfterEveryStart) {
     MakeNotification(*game.notifications, game.data);
     EXPECT_EQ(scheduled[0].dueUtc.day, 2);
 
-    test.platform().standIns().notifications.send({"remote", engine::CustomData{{"coins", "1"}}});
-    test.platform().standIns().notifications.send({"local", engine::CustomData{{"coins", "50"}}});
+    test.platform().standIns().notifications.send({"remote", engine::NotificationData{{"coins", 1.0}}});
+    test.platform().standIns().notifications.send({"local", engine::NotificationData{{"coins", 50.0}}});
     test.step();
-    EXPECT_EQ(game.notifications->notificationParameters.at("coins"), "50");
+    EXPECT_EQ(game.notifications->notificationParameters.at("coins"), engine::NotificationData::mapped_type(50.0));
 }
 
 TEST(Reminders, DelayCodesAndTheDesktop) {
@@ -111,7 +111,15 @@ TEST(Reminders, DelayCodesAndTheDesktop) {
     support::TestRuntime desktop({.profile = Profile::desktop});
     core::Notifications(desktop.runtime()).PrepareLocalNotification();
     EXPECT_TRUE(desktop.platform().standIns().notifications.calls.empty());
-    EXPECT_EQ(desktop.console().at(0), "Quer ganhar 50 moedas ?");
+    const auto lines = desktop.console();
+    EXPECT_EQ(lines.at(0), "Quer ganhar 50 moedas ?");
+    EXPECT_THAT(lines, testing::Contains(testing::EndsWith("[coins] => 50"))) << "written as a whole number";
+
+    support::TestRuntime phone;
+    core::Notifications(phone.runtime()).PrepareLocalNotification();
+    const auto& offer = phone.platform().standIns().notifications.scheduled;
+    ASSERT_EQ(offer.size(), 1U);
+    EXPECT_EQ(offer[0].options.custom, (engine::NotificationData{{"coins", 50.0}})) << "a number of coins, not a text";
 }
 
 }  // namespace
