@@ -81,6 +81,77 @@ TEST(StartUp, ADamagedScoreDatabaseCostsOnlyTheLeaderboards) {
     EXPECT_EQ(test.scene(), kBlank);
 }
 
+TEST(StartUp, NamesTwentyNineSoundsEachWithAChannelOfItsOwn) {
+    const struct {
+        const char* name;
+        const char* file;
+        double pitch;
+        int channel;
+    } sounds[] = {
+        {"button", "button.mp3", 1, 2},
+        {"buy", "buyItem.mp3", 1, 3},
+        {"swap", "key.mp3", 1, 4},
+        {"coin", "coin.mp3", 1, 5},
+        {"buzz", "buzz.mp3", 1, 6},
+        {"regressiva", "beep.mp3", 1, 7},
+        {"go", "go.mp3", 1, 8},
+        {"water", "water.mp3", 1, 9},
+        {"fuel", "fuel.mp3", 1, 10},
+        {"oil", "oil.mp3", 1, 11},
+        {"empty", "empty.mp3", 1, 12},
+        {"heart", "heart.mp3", 1, 13},
+        {"crash", "engine/crash.mp3", 1, 14},
+        {"carCrash", "engine/car_crash.mp3", 1, 15},
+        {"motor_1", "engine/car_running.mp3", 1, 16},
+        {"motor_2", "engine/car_running.mp3", 1.4, 17},
+        {"motor_3", "engine/car_running.mp3", 1.6, 18},
+        {"motor_4", "engine/car_running.mp3", 1.8, 19},
+        {"motor_5", "engine/car_running.mp3", 2.2, 20},
+        {"motor_6", "engine/car_running.mp3", 2.4, 21},
+        {"motor_7", "engine/car_running.mp3", 2.4, 22},
+        {"passed_1", "engine/car_pass.mp3", 1, 23},
+        {"passed_2", "engine/car_pass.mp3", 1.6, 24},
+        {"passed_3", "engine/car_pass.mp3", 1.8, 25},
+        {"passed_4", "engine/car_pass.mp3", 2.2, 26},
+        {"passed_5", "engine/car_pass.mp3", 2.6, 27},
+        {"passed_6", "engine/car_pass.mp3", 2.8, 28},
+        {"passed_7", "engine/car_pass.mp3", 3.2, 29},
+        {"passed_8", "engine/car_pass.mp3", 3.3, 30},
+    };
+    support::TestGame test({.scene = kBlank});
+    core::AudioManager& audio = test.game().audioManager;
+    const host::Mixer& mixer = test.platform().audio();
+    const auto playing = [&] {
+        std::vector<int> channels;
+        for (int channel = engine::Audio::kFirstChannel; channel <= engine::Audio::kLastChannel; ++channel) {
+            if (mixer.active(channel)) channels.push_back(channel);
+        }
+        return channels;
+    };
+    for (const auto& sound : sounds) {
+        SCOPED_TRACE(sound.name);
+        audio.StopAll();
+        audio.PlaySound(sound.name);
+        EXPECT_THAT(playing(), testing::ElementsAre(sound.channel));
+        EXPECT_EQ(mixer.channel(sound.channel).path, std::string("data/audio/sounds/") + sound.file);
+        EXPECT_EQ(mixer.channel(sound.channel).playback.pitch, sound.pitch);
+    }
+    EXPECT_TRUE(test.events("missing").empty());
+
+    // Playing a sound again starts it afresh, and the others play on.
+    audio.StopAll();
+    audio.PlaySound("coin");
+    int coinFrames = 0;
+    for (; mixer.active(5); ++coinFrames) test.step();
+    ASSERT_GT(coinFrames, 3);
+    audio.PlaySound("empty", /*loop=*/true);
+    audio.PlaySound("coin");
+    test.step(coinFrames - 2);
+    audio.PlaySound("coin");
+    test.step(3);
+    EXPECT_THAT(playing(), testing::ElementsAre(5, 12));
+}
+
 TEST(Reminders, TwoArePendingAfterEveryStart) {
     support::TestGame test({.profile = Profile::ios, .scene = kBlank, .notification = true});
     Game& game = test.game();
