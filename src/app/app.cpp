@@ -42,7 +42,7 @@ std::uint64_t defaultSeed(App::Mode mode) {
 
 game::LaunchArgs launchArgs(const Options& options) {
     game::LaunchArgs args;
-    if (options.notification) args.notification = engine::NotificationEvent{"local", engine::CustomData{}};
+    if (options.notification) args.notification = engine::NotificationEvent{"local", engine::NotificationData{}};
     if (options.scene) args.firstScene = *options.scene;
     return args;
 }

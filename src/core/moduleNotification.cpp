@@ -1,6 +1,8 @@
 #include "core/moduleNotification.hpp"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "core/functions/messages.hpp"
 #include "core/functions/texts.hpp"
@@ -20,8 +22,27 @@ struct Unit {
 };
 constexpr std::array<Unit, 3> kUnits{{{"M", 60}, {"H", 3600}, {"D", 86'400}}};
 
+constexpr double kCoinsOnOffer = 50;
+
+// Beyond this a double no longer holds every whole number.
+constexpr double kExactWholeNumbers = 9'007'199'254'740'992;
+
+engine::Json asJson(const std::variant<std::string, double>& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    const double number = std::get<double>(value);
+    // Written as the game wrote it: 50, not 50.0.
+    if (std::trunc(number) == number && std::abs(number) < kExactWholeNumbers) return static_cast<std::int64_t>(number);
+    return number;
+}
+
+engine::Json asTable(const engine::NotificationData& data) {
+    engine::Json table = engine::Json::object();
+    for (const auto& [name, value] : data) table[name] = asJson(value);
+    return table;
+}
+
 engine::Json asTable(const engine::NotificationOptions& options) {
-    engine::Json table{{"alert", options.alert}, {"sound", options.sound}, {"custom", options.custom}};
+    engine::Json table{{"alert", options.alert}, {"sound", options.sound}, {"custom", asTable(options.custom)}};
     if (options.badge) table["badge"] = *options.badge;
     return table;
 }
@@ -43,7 +64,7 @@ Notifications::Notifications(engine::Runtime& runtime) : runtime_(runtime) {
         scope_.guarded([this](const engine::NotificationEvent& event) { notificationListener(event); }));
 }
 
-void Notifications::SetNotification(std::string_view text, const engine::CustomData& custom,
+void Notifications::SetNotification(std::string_view text, const engine::NotificationData& custom,
                                     std::string_view delayCode) {
     const engine::SystemInfo& system = runtime_.device.info();
     engine::NotificationOptions options{.alert = std::string(text), .sound = kSound, .custom = custom};
@@ -67,12 +88,12 @@ void Notifications::CancellAllNotifications() {
 }
 
 void Notifications::PrepareLocalNotification() {
-    SetNotification("Quer ganhar 50 moedas ?", {{"coins", "50"}}, "30");
+    SetNotification("Quer ganhar 50 moedas ?", {{"coins", kCoinsOnOffer}}, "30");
 }
 
 void Notifications::GetNotificationParameters() const {
     runtime_.console.print("{:#<71}", "#####[ NOTIFICACAO - Parametros ]");
-    printR(runtime_.console, notificationParameters);
+    printR(runtime_.console, asTable(notificationParameters));
     printRule(runtime_.console);
 }
 

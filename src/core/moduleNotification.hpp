@@ -16,7 +16,7 @@ class Notifications {
 public:
     explicit Notifications(engine::Runtime& runtime);
 
-    void SetNotification(std::string_view text, const engine::CustomData& custom, std::string_view delayCode);
+    void SetNotification(std::string_view text, const engine::NotificationData& custom, std::string_view delayCode);
     void CancellAllNotifications();
     void PrepareLocalNotification();
 
@@ -25,7 +25,7 @@ public:
     void notificationListener(const engine::NotificationEvent& event);
 
     /// The custom data of the last local notification that arrived.
-    engine::CustomData notificationParameters;
+    engine::NotificationData notificationParameters;
 
 private:
     engine::Runtime& runtime_;

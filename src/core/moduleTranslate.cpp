@@ -5,8 +5,8 @@
 
 namespace core {
 
-Translate::Translate(const engine::Files& files, const std::string& language, std::string scene)
-    : sceneName(std::move(scene)), files_(files), language_(language) {
+Translate::Translate(const engine::Files& files, std::string language, std::string scene)
+    : sceneName(std::move(scene)), files_(files), language_(std::move(language)) {
     LoadLanguageDefinition();
 }
 

@@ -11,8 +11,8 @@ namespace core {
 /// The texts of one scene in the player's language.
 class Translate {
 public:
-    /// `language` is the record's own member, so that a reload follows a change.
-    Translate(const engine::Files& files, const std::string& language, std::string scene);
+    /// Keeps its own copy of `language`, which a reload reads again.
+    Translate(const engine::Files& files, std::string language, std::string scene);
 
     /// Throws engine::DataError when the language's file is missing or is not JSON.
     void LoadLanguageDefinition();
@@ -28,7 +28,7 @@ public:
 
 private:
     const engine::Files& files_;
-    const std::string& language_;
+    std::string language_;
 };
 
 }  // namespace core

@@ -90,7 +90,7 @@ void Sliders3::setPointer(std::string_view style, std::optional<double> dotRowY)
     } else {
         pointer_ = add<ScrollBars>(area_->toParent().apply(area_->localBounds()), Vec2{across_.limit, down_.limit});
     }
-    pointer_->show({across_.offset, down_.offset}, finger_.has_value());
+    pointer_->show({across_.offset, down_.offset}, touching_);
 }
 
 void Sliders3::destroy() {
@@ -104,27 +104,30 @@ void Sliders3::touchArea(const engine::TouchEvent& touch) {
         dragged_ = true;
         return;
     }
-    // A finger that slides in from outside starts its drag where it enters, not where an earlier one began.
-    if (touch.phase == TouchPhase::began || !finger_ || finger_->cameDown != touch.start) grab(touch);
+    if (touch.phase == TouchPhase::began) grab(touch);
+    // Before any touch began here, there is nothing to measure a drag from.
+    if (!lastBegan_) return;
     if (touch.phase == TouchPhase::moved) follow(touch.position);
-    if (touch.phase == TouchPhase::ended) release(touch.time - finger_->since);
+    if (touch.phase == TouchPhase::ended) release(touch.time - lastBegan_->since);
 }
 
 void Sliders3::grab(const engine::TouchEvent& touch) {
-    finger_ = {.cameDown = touch.start, .entered = touch.position, .since = touch.time};
+    lastBegan_ = {.start = touch.position, .since = touch.time};
+    touching_ = true;
     dragged_ = false;
     across_.grab();
     down_.grab();
 }
 
 void Sliders3::follow(Vec2 position) {
-    across_.follow(finger_->entered.x - position.x, fix_);
-    down_.follow(finger_->entered.y - position.y, fix_);
+    touching_ = true;
+    across_.follow(lastBegan_->start.x - position.x, fix_);
+    down_.follow(lastBegan_->start.y - position.y, fix_);
     if (std::max(std::abs(across_.pull), std::abs(down_.pull)) > kTapSlack) dragged_ = true;
 }
 
 void Sliders3::release(Millis duration) {
-    finger_.reset();
+    touching_ = false;
     if (stylus_ == Style::free) {
         across_.releaseFree(duration);
         down_.releaseFree(duration);
@@ -143,7 +146,7 @@ void Sliders3::release(Millis duration) {
 
 void Sliders3::updateSlider() {
     if (gliding_) glide();
-    if (pointer_) pointer_->show({across_.offset, down_.offset}, finger_.has_value());
+    if (pointer_) pointer_->show({across_.offset, down_.offset}, touching_);
 }
 
 void Sliders3::glide() {

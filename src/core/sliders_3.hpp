@@ -67,9 +67,9 @@ private:
         void releasePaged(engine::Millis duration, double pageLength);
     };
 
+    /// The last touch that began on the area. A finger that slides in without beginning there is measured from it.
     struct Finger {
-        engine::Vec2 cameDown;  ///< Tells this touch from the next.
-        engine::Vec2 entered;
+        engine::Vec2 start;
         engine::Millis since;
     };
 
@@ -86,7 +86,8 @@ private:
     Axis across_;
     Axis down_;
     Style stylus_ = Style::free;
-    std::optional<Finger> finger_;
+    std::optional<Finger> lastBegan_;
+    bool touching_ = false;            // The scroll bars fade only once it is over.
     std::optional<double> dotOffset_;  // Of a page dot that was tapped, until the area's next release.
     bool fix_ = false;
     bool paused_ = false;

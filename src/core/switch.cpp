@@ -41,11 +41,6 @@ void Switch::box(engine::Vec2 offset, std::optional<double> width, std::optional
     });
 }
 
-void Switch::alignRight(double x) {
-    box_->x = x - box_->width();
-    on_ ? on() : off();
-}
-
 void Switch::on() {
     on_ = true;
     check_->x = box_->x + box_->width() - check_->width() / 2 - kInsetOn;

@@ -23,8 +23,6 @@ public:
     void setFillColor(double red, double green, double blue = 1, double alpha = 1);
     /// Makes the box, `offset` beyond its place to the right of the label. The switch starts off.
     void box(engine::Vec2 offset, std::optional<double> width = {}, std::optional<double> height = {});
-    /// Moves the box so that it ends there, whatever the label's width.
-    void alignRight(double x);
     void setBackground(std::string picture) { box_->setPicture(std::move(picture)); }
     void setForeground(std::string picture) { check_->setPicture(std::move(picture)); }
 

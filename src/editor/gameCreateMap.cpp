@@ -12,17 +12,6 @@ constexpr double kDrawingScale = 4.2;
 constexpr double kDrawingScaleStep = 0.1;
 constexpr std::chrono::minutes kAutosavePeriod{2};
 
-struct KeyHint {
-    const char* keys;
-    const char* meaning;
-};
-
-constexpr KeyHint kKeyHints[] = {
-    {"Space", "trace"},      {"Delete", "undo"}, {"D", "clear"},         {"R", "rotate"},
-    {"Left, Right", "turn"}, {"0", "straight"},  {"Enter", "last turn"}, {"Up, Down", "preview"},
-    {"Click", "set start"},  {"S", "save"},      {"L", "load"},          {"P", "thumbnail"},
-};
-
 }  // namespace
 
 void CreateMap::create() {
@@ -31,7 +20,6 @@ void CreateMap::create() {
     files_.emplace(runtime(), names[std::min(data.circuit(), names.size())]);
 
     background();
-    addKeyLegend();
     addSheet();
     const auto underTools = view().addGroup();
     addTools();
@@ -64,19 +52,6 @@ void CreateMap::addTools() {
     button("bt_left", "", {562, kTopRow}, [zoom] { zoom(-kDrawingScaleStep); })->setScale(0.5);
     button("bt_right", "", {610, kTopRow}, [zoom] { zoom(kDrawingScaleStep); })->setScale(0.5);
     button("btBack", "", {38, kTopRow}, [this] { clickTo("gameLoadMap"); })->setScale(0.7);
-}
-
-void CreateMap::addKeyLegend() {
-    constexpr int kRows = 4;
-    constexpr double kTextSize = 19;
-    panel({10, 808, 630, 946});
-    for (int i = 0; i < std::ssize(kKeyHints); ++i) {
-        const auto [column, row] = std::div(i, kRows);
-        const engine::Vec2 at{104.0 + 212 * column, 832.0 + 30 * row};
-        view().addText(kKeyHints[i].keys, {game.fonts.path, kTextSize, game::kGold},
-                       {.x = at.x - 10, .y = at.y, .anchorX = 1});
-        view().addText(kKeyHints[i].meaning, {.size = kTextSize}, {.x = at.x, .y = at.y, .anchorX = 0});
-    }
 }
 
 void CreateMap::update() {

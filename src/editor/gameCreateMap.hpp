@@ -24,7 +24,6 @@ private:
 
     void addSheet();
     void addTools();
-    void addKeyLegend();
 
     void update();
     void hearKey(const engine::KeyEvent& key);

@@ -6,7 +6,8 @@ namespace editor {
 namespace {
 
 constexpr engine::Box kCard{12, 172, 628, 682};
-constexpr double kCaptionRow = 248;
+// Halfway between the top of the card and the drawing's backing.
+constexpr double kCaptionRow = 231;
 
 }  // namespace
 
@@ -33,14 +34,11 @@ void LoadMap::addCard() {
     backing->alpha = 0.5;
     backing->size.height = 380;
 
-    name_ = addCaption("NAME", "nome pista", 48, 400);
-    made_ = addCaption("MADE", "Create map", 500, 110);
+    name_ = addCaption("nome pista", 48, 400);
+    made_ = addCaption("Create map", 500, 110);
 }
 
-engine::Handle<core::TextShadow> LoadMap::addCaption(std::string_view heading, std::string_view text, double left,
-                                                     double width) {
-    view().addText(heading, {game.fonts.path, 20, engine::kWhite.withAlpha(0.8)},
-                   {.x = left, .y = kCaptionRow - 36, .anchorX = 0});
+engine::Handle<core::TextShadow> LoadMap::addCaption(std::string_view text, double left, double width) {
     auto caption = label(text, {left, kCaptionRow}, 32);
     caption->anchorx(0);
     caption->fitWidth(width);

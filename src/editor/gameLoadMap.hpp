@@ -21,8 +21,7 @@ private:
     void leaving() override { game.SaveGameData(); }
 
     void addCard();
-    engine::Handle<core::TextShadow> addCaption(std::string_view heading, std::string_view text, double left,
-                                                double width);
+    engine::Handle<core::TextShadow> addCaption(std::string_view text, double left, double width);
     void addPages();
     void selectPage();
     void openEditor();

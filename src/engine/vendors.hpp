@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/date.hpp"
 
@@ -12,17 +13,19 @@
 namespace engine {
 
 using CustomData = std::map<std::string, std::string>;
+/// What the game attaches to a notification, which comes back with it: texts and numbers by name.
+using NotificationData = std::map<std::string, std::variant<std::string, double>>;
 
 struct NotificationOptions {
     std::string alert;
     std::optional<int> badge;
     std::string sound;
-    CustomData custom;
+    NotificationData custom;
 };
 
 struct NotificationEvent {
     std::string type;  ///< "local" or "remote".
-    std::optional<CustomData> custom;
+    std::optional<NotificationData> custom;
 };
 
 class NotificationCentre {

@@ -59,11 +59,33 @@ public:
     const std::unique_ptr<core::Notifications> notifications;
 
     online::LeaderboardNB leaderboard;
+
+private:
+    /// A step of the start-up that makes nothing of its own. It runs where it stands among the members.
+    struct Step {
+        template <class Work>
+        explicit Step(Work work) {
+            work();
+        }
+    };
+
+    engine::Scope scope_{runtime};
+    const Step configureLater_{[this] { configureLeaderboardLater(); }};
+    const Step hideStatusBar_{[this] { runtime.device.hideStatusBar(); }};
+
+public:
     const struct Fonts {
         std::string path = engine::kSystemFontBold;
     } fonts;
     const engine::Handle<core::Spinner> spinner;
     core::AudioManager audioManager;
+
+private:
+    // Before anything that may stop the start-up, so that its message stands on a masked screen.
+    bool bordersInitialized_ = false;
+    const Step borders_{[this] { AdjustScreenBorders(); }};
+
+public:
     online::InterstitialCadence cadence;
     online::BannerManager bannerManager;
     const std::string appGameVersion;
@@ -74,13 +96,12 @@ public:
 
 private:
     std::unique_ptr<core::Notifications> openNotifications();
-    std::string applyVersionRule();
+    void configureLeaderboardLater();
     void AdjustScreenBorders();
+    std::string applyVersionRule();
     void countLaunch();
 
-    engine::Scope scope_{runtime};
     std::optional<online::GoogleSignIn> signIn_;
-    bool bordersInitialized_ = false;
 };
 
 }  // namespace game

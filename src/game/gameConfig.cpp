@@ -88,9 +88,6 @@ Game::Game(engine::Runtime& runtime, Settings settings, LaunchArgs launchArgs)
                     /*debug=*/false),
       appGameVersion(applyVersionRule()),
       GA(makeAnalytics(runtime, this->settings, appGameVersion)) {
-    scope_.after(kConfigureDelay, [this] { leaderboard.Configure(data.gsiUserID, data.scoreUserID); });
-    runtime.device.hideStatusBar();
-    AdjustScreenBorders();
     bannerManager.reportTo(GA);
     countLaunch();
 }
@@ -120,19 +117,9 @@ std::unique_ptr<core::Notifications> Game::openNotifications() {
     return opened;
 }
 
-// An older game would drop whatever a newer one has added to the save, so it refuses to run on it.
-std::string Game::applyVersionRule() {
-    std::string version = gameVersionOn(runtime.device.info());
-    const VersionStep step = compareVersions(data.version, version);
-    if (step == VersionStep::downgrade) {
-        const std::string message =
-            fmt::format("Error incorret version\n Old version V{}\n Current version V{}", data.version, version);
-        runtime.console.printLine(message);
-        throw std::runtime_error(message);
-    }
-    if (step == VersionStep::upgrade) data.version = version;
-    SaveGameData();
-    return version;
+// A sign-in may change the player's ids meanwhile: the client takes them as they are then.
+void Game::configureLeaderboardLater() {
+    scope_.after(kConfigureDelay, [this] { leaderboard.Configure(data.gsiUserID, data.scoreUserID); });
 }
 
 // Masks over the letterbox bars hide whatever a scene lets hang over the edge.
@@ -146,6 +133,21 @@ void Game::AdjustScreenBorders() {
     stage.addRect(kAcross, {.x = kCentre.x, .y = engine::kContentHeight, .anchorY = 0}, bgColorScreen);
     stage.addRect(kAlong, {.x = 0, .y = kCentre.y, .anchorX = 1}, engine::kBlack);
     stage.addRect(kAlong, {.x = engine::kContentWidth, .y = kCentre.y, .anchorX = 0}, engine::kBlack);
+}
+
+// An older game would drop whatever a newer one has added to the save, so it refuses to run on it.
+std::string Game::applyVersionRule() {
+    std::string version = gameVersionOn(runtime.device.info());
+    const VersionStep step = compareVersions(data.version, version);
+    if (step == VersionStep::downgrade) {
+        const std::string message =
+            fmt::format("Error incorret version\n Old version V{}\n Current version V{}", data.version, version);
+        runtime.console.printLine(message);
+        throw std::runtime_error(message);
+    }
+    if (step == VersionStep::upgrade) data.version = version;
+    SaveGameData();
+    return version;
 }
 
 void Game::countLaunch() {

@@ -13,8 +13,6 @@ constexpr double kPanelRadius = 24;
 constexpr engine::Color kPanelFill = kNavy.withAlpha(0.85);
 constexpr engine::Stroke kPanelRim{1.5, kPaleBlue.withAlpha(0.4)};
 
-constexpr double kHintSize = 26;
-constexpr engine::Vec2 kFootLine{320, 918};
 constexpr engine::Millis kSunburstTurn = 30'000ms;
 
 }  // namespace
@@ -38,9 +36,10 @@ engine::Handle<engine::Rect> addPanel(engine::Group& group, const engine::Box& b
     return rect;
 }
 
-void buildSwitch(core::Switch& control, std::string text, engine::Vec2 at, double textSize, engine::Size box, bool on) {
+void buildSwitch(core::Switch& control, std::string text, engine::Vec2 at, double textSize, engine::Size box, bool on,
+                 engine::Vec2 boxOffset) {
     control.text(std::move(text), at, "data/font/ariblk.ttf", textSize);
-    control.box({}, box.width, box.height);
+    control.box(boxOffset, box.width, box.height);
     control.setBackground(guiPicture("boxClip"));
     control.setForeground(guiPicture("checkClip"));
     if (on) control.on();
@@ -73,10 +72,6 @@ engine::Handle<core::TextShadow> MenuScreen::label(std::string_view text, engine
     return shadowed;
 }
 
-engine::Handle<engine::Text> MenuScreen::hint(std::string_view text, engine::Vec2 at) {
-    return view().addText(text, {game.fonts.path, kHintSize, kPaleBlue}, {.x = at.x, .y = at.y});
-}
-
 engine::Handle<Button> MenuScreen::button(std::string_view picture, std::string_view text, engine::Vec2 at,
                                           engine::Action action, const ButtonLook& look) {
     auto made = view().add<Button>(guiPicture(picture), text, game.fonts.path, look);
@@ -97,7 +92,6 @@ void MenuScreen::backTo(const std::string& scene, BackKeys keys) {
 
 void MenuScreen::continueOnTap(const engine::Action& action, engine::Millis stay, BackKeys keys) {
     backButton();
-    hint("Tap to continue", kFootLine);
     after(stay, action);
     onTapAnywhere(action);
     onBackKey(action, keys);

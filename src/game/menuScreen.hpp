@@ -23,8 +23,10 @@ std::string guiPicture(std::string_view name);
 void addShadow(engine::Image& image, engine::Vec2 offset, double alpha = 0.5);
 /// The dark plate that texts stand on. A low one has round ends.
 engine::Handle<engine::Rect> addPanel(engine::Group& group, const engine::Box& box);
-/// Gives a switch its label and box, in the menus' look. `at` is the label's left end.
-void buildSwitch(core::Switch& control, std::string text, engine::Vec2 at, double textSize, engine::Size box, bool on);
+/// Gives a switch its label and box, in the menus' look. `at` is the label's left end; the box stands `boxOffset`
+/// beyond its usual place to the right of the label.
+void buildSwitch(core::Switch& control, std::string text, engine::Vec2 at, double textSize, engine::Size box, bool on,
+                 engine::Vec2 boxOffset = {});
 
 /// A screen in the menus' look. Each call puts one thing on top of the view.
 class MenuScreen : public Screen {
@@ -44,8 +46,6 @@ protected:
     /// A shadowed text in the game's font.
     engine::Handle<core::TextShadow> label(std::string_view text, engine::Vec2 at, double size,
                                            engine::Color color = engine::kWhite);
-    /// A quiet line that says what to do next.
-    engine::Handle<engine::Text> hint(std::string_view text, engine::Vec2 at);
 
     engine::Handle<Button> button(std::string_view picture, std::string_view text, engine::Vec2 at,
                                   engine::Action action, const ButtonLook& look = {});

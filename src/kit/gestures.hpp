@@ -24,7 +24,7 @@ public:
     const std::string& steps() const { return steps_; }
 
 private:
-    std::string steps_;
+    std::string steps_ = " ";  // Until the first rest that ends a gesture.
     std::string lastDirection_;
     bool underWay_ = false;
     engine::Millis began_{};

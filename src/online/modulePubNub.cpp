@@ -62,6 +62,7 @@ Multiplayer::~Multiplayer() = default;
 void Multiplayer::Reset() {
     match_ = {};
     KillAllPerformDelays();
+    forgetOtherPlayers();
 }
 
 void Multiplayer::Destroy() {
@@ -164,15 +165,15 @@ std::vector<std::string> Multiplayer::GetHostedChannels() const {
 }
 
 void Multiplayer::JoinRoom() {
+    // A retry that is already pending runs all the same: only the newest is held, to be cancelled when a room is found.
     if (match_.hostedRooms.empty()) {
-        match_.joinRetryPWDControl.cancel();
         match_.joinRetryPWDControl = scope_.after(joinRetry_Timer, [this] { JoinRoom(); });
         ++match_.numberOfJoinRetry;
         return;
     }
     const auto entry = std::ranges::find_if(match_.hostedRooms, isOpen);
     if (entry == match_.hostedRooms.end()) return;
-    match_.joinRetryPWDControl.cancel();
+    if (match_.numberOfJoinRetry > 0) match_.joinRetryPWDControl.cancel();
     const std::string& room = match_.channelToJoin = std::exchange(*entry, kTaken);
 
     publishAfter(kClaimDelay, GetLobbyRoom(), {uuid_, RoomAction::removeHostedChannel, room});

@@ -70,7 +70,8 @@ public:
     void ManageExtraUsers_GuestUsers();
     void ManageExtraUsers_Error_GoToLobbyroom();
 
-    /// Forgets the search for a room. The subscriptions and the players' properties stay.
+    /// Forgets the search for a room and the other players' properties. The subscriptions and the local player's
+    /// own properties stay.
     void Reset();
     void KillAllPerformDelays();
     /// Leaves every channel and ends every timer, for good.
@@ -139,6 +140,7 @@ private:
     void publishAfter(engine::Millis delay, const std::string& channel, const RoomMessage& message);
     void formRoom(const std::string& room, Uuids members);
     bool setProperty(const std::string& uuid, const std::string& key, nlohmann::json value);
+    void forgetOtherPlayers();
 
     engine::Runtime& runtime_;
     engine::Scope scope_{runtime_};

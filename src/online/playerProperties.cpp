@@ -92,6 +92,13 @@ void Multiplayer::SetSyncPlayerProperties(const std::string& uuid, const std::st
     if (setProperty(uuid, key, std::move(value))) PublishMyDetails();
 }
 
+// Those of a room that was left would keep the count of the next one from ever matching its size.
+void Multiplayer::forgetOtherPlayers() {
+    Json own = member(*playerProperties_, uuid_);
+    playerProperties_->clear();
+    if (own.is_object()) (*playerProperties_)[uuid_] = std::move(own);
+}
+
 bool Multiplayer::setProperty(const std::string& uuid, const std::string& key, Json value) {
     if (!HasUserProperties(uuid)) return false;
     (*playerProperties_)[uuid][key] = std::move(value);

@@ -19,8 +19,13 @@ constexpr engine::Millis kStayTime = 20'000ms;
 constexpr engine::Millis kFlightTime = 500ms;
 
 constexpr engine::Vec2 kEmblem{320, 290};
-constexpr engine::Box kPanel{24, 536, 616, 884};
-constexpr engine::Size kBand{500, 68};
+constexpr double kTimeSize = 44;
+// The trophy stands above a won race's time; a lost one has only its time and its panel, in the middle.
+constexpr engine::Vec2 kWinTime{320, 432};
+constexpr engine::Box kWinPanel{24, 536, 616, 884};
+constexpr engine::Vec2 kLossTime{320, 392};
+constexpr engine::Box kLossPanel{24, 448, 616, 608};
+constexpr engine::Size kBand{380, 68};
 constexpr engine::Vec2 kFirstBand{344, 590};
 constexpr engine::Vec2 kBandStep{-16, 80};
 constexpr engine::Gradient kBandFill{engine::Color::hex(0x7C8A1E), game::kDeepBlue, engine::Direction::right};
@@ -29,11 +34,10 @@ constexpr engine::Gradient kBandFill{engine::Color::hex(0x7C8A1E), game::kDeepBl
 
 Bonus bonusFor(const core::GameData& data) {
     return {{
-        {"Near misses", "data/graphic/gui/fina.png", data.car.nearby * kCoinsPerNearMiss},
-        {"Overtakes", "data/graphic/gui/ultrapassagem.png", data.car.passed * kCoinsPerOvertake},
-        {"Fuel left", "data/graphic/road/fuel.png", core::nearest(data.car.fuel * kCoinsPerFuelPoint)},
-        {"Hearts", "data/graphic/gui/heart.png",
-         data.collet.heart * kCoinsPerHeart / kHeartCoinsStep * kHeartCoinsStep},
+        {"data/graphic/gui/fina.png", data.car.nearby * kCoinsPerNearMiss},
+        {"data/graphic/gui/ultrapassagem.png", data.car.passed * kCoinsPerOvertake},
+        {"data/graphic/road/fuel.png", core::nearest(data.car.fuel * kCoinsPerFuelPoint)},
+        {"data/graphic/gui/heart.png", data.collet.heart * kCoinsPerHeart / kHeartCoinsStep * kHeartCoinsStep},
     }};
 }
 
@@ -43,8 +47,8 @@ void Finish::create() {
     if (won) sunburst(kEmblem, 1.15);
     ribbon(won ? "YOU WIN" : "YOU LOSE");
     purse_ = view().add<Purse>(game.fonts.path, data.money);
-    label("You Time " + core::raceTimeText(data.score), {320, 432}, 44);
-    panel(kPanel);
+    label("You Time " + core::raceTimeText(data.score), won ? kWinTime : kLossTime, kTimeSize);
+    panel(won ? kWinPanel : kLossPanel);
 
     if (won) {
         const Bonus bonus = bonusFor(data);
@@ -66,12 +70,7 @@ void Finish::showWin(const Bonus& bonus) {
 }
 
 void Finish::showLoss() {
-    // The race's fuel gauge, with its needle at rest on empty.
-    auto gauge = view().addGroup({.x = kEmblem.x, .y = kEmblem.y - 24, .scale = 1.5});
-    gauge->addImage(game::guiPicture("panelFuel"));
-    gauge->addImage(game::guiPicture("pointerFuel"), {.y = 56, .anchorX = 0.837, .anchorY = 0.716, .rotation = 4});
-    label("NO BÔNUS", kPanel.centre(), 52);
-    hint("Pick up fuel cans to reach the finish", kPanel.centre() + engine::Vec2{0, 60});
+    label("NO BÔNUS", kLossPanel.centre(), 52);
 }
 
 void Finish::addRow(int index, const BonusRow& row) {
@@ -79,12 +78,11 @@ void Finish::addRow(int index, const BonusRow& row) {
     auto band = view().addRoundedRect(kBand, kBand.height / 2, {.x = middle.x, .y = middle.y});
     band->gradient = kBandFill;
     band->stroke = {1.5, engine::kWhite.withAlpha(0.45)};
-    view().addImage(row.icon, {.x = middle.x - 196, .y = middle.y});
-    label(row.name, middle + engine::Vec2{-150, 2}, 28)->anchorx(0);
+    view().addImage(row.icon, {.x = middle.x - 136, .y = middle.y});
 
-    auto amount = label(core::StringFormatNumber(row.coins), middle + engine::Vec2{164, 2}, 36);
+    auto amount = label(core::StringFormatNumber(row.coins), middle + engine::Vec2{104, 2}, 36);
     amount->fitWidth(132);
-    payments_.push_back({picture("coin", middle + engine::Vec2{68, 0}), amount});
+    payments_.push_back({picture("coin", middle + engine::Vec2{8, 0}), amount});
 }
 
 void Finish::recordWin(const Bonus& bonus) {

@@ -9,7 +9,6 @@
 namespace screens {
 
 struct BonusRow {
-    const char* name;
     const char* icon;
     int coins;
 };

@@ -24,7 +24,6 @@ void Garage::create() {
     counter_ = label("", {534, 144}, 31);
     counter_->fitWidth(136);
     selected_ = label("SELECTED", kStatus, 46, game::kGold);
-    invitation_ = hint("Tap the car to drive it", kStatus);
 
     addHand({330, 905});
     data.car.selected > 0 ? hand->hide() : pointAt(kStand);
@@ -40,7 +39,6 @@ void Garage::showPage() {
     describe(data.garage[page], game.catalogue.level(data.garage[page]));
     counter_->text(fmt::format("{} / {}", page, data.garage.size()));
     selected_->visible = isDriven(page);
-    invitation_->visible = !isDriven(page);
     for (int each = 1; each <= data.garage.size(); ++each) carousel->item(each).alpha = isDriven(each) ? 0.5 : 1;
 }
 

@@ -21,7 +21,6 @@ private:
 
     engine::Handle<core::TextShadow> counter_;
     engine::Handle<core::TextShadow> selected_;
-    engine::Handle<engine::Text> invitation_;
 };
 
 }  // namespace screens

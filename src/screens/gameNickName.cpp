@@ -19,14 +19,13 @@ bool isAccepted(char c) {
 void NickName::create() {
     background();
     ribbon("NickName");
-    panel({24, 132, 616, 500});
+    panel({24, 132, 616, 460});
     picture("helmet", {320, 212}, 1.6);
     field_ = view().add<engine::TextField>(
         engine::Size{330, 60},
         engine::TextStyle{.font = game.fonts.path, .size = 34, .color = game::kNavy, .align = engine::Align::centre});
     field_->moveTo(kField);
     prompt_ = label("Enter your Nickname", {320, 398}, 36);
-    hint_ = hint("Press Enter when you are done", {320, 452});
     field_->setText(data.gsiUserDisplayName);
     showForm(true);
 
@@ -67,7 +66,7 @@ void NickName::lookAtAnswer() {
 }
 
 void NickName::showForm(bool shown) {
-    field_->visible = prompt_->visible = hint_->visible = shown;
+    field_->visible = prompt_->visible = shown;
     if (shown) field_->takeFocus();
 }
 

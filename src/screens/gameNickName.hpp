@@ -21,7 +21,6 @@ private:
 
     engine::Handle<engine::TextField> field_;
     engine::Handle<core::TextShadow> prompt_;
-    engine::Handle<engine::Text> hint_;
     bool pause_ = false;  // The service is being asked.
 };
 

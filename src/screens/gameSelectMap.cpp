@@ -186,10 +186,8 @@ void SelectMap::hintAtNewestCircuit() {
 }
 
 void SelectMap::guideToFirstCar() {
-    const bool ownsOne = data.garage.size() > 0;
-    hint(ownsOne ? "Pick your car in the garage" : "Buy your first car in the shop", {320, 912});
     hand_->toFront();
-    hand_->move((ownsOne ? kGarageButton : kShopButton) + kBelowCaption, 1500ms);
+    hand_->move((data.garage.size() > 0 ? kGarageButton : kShopButton) + kBelowCaption, 1500ms);
 }
 
 void SelectMap::openGarage() {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr double kSwitchTextSize = 40;
 constexpr engine::Size kSwitchSize{150, 52};
+// How far each box stands beyond the gap after its label. SOUND is the wider word, so its box comes in less.
+constexpr engine::Vec2 kMusicBoxOffset{50, 0};
+constexpr engine::Vec2 kSoundBoxOffset{30, 0};
 constexpr double kFlagStep = 110;
 
 constexpr engine::Box kPanel{24, 180, 616, 780};
@@ -45,9 +48,9 @@ void Setup::create() {
     }
 
     addIcon("music", rowMiddle(1));
-    addSwitch(musicSwitch_, "MUSIC", rowMiddle(1), data.music > 0);
+    addSwitch(musicSwitch_, "MUSIC", rowMiddle(1), data.music > 0, kMusicBoxOffset);
     addIcon("sound", rowMiddle(2));
-    addSwitch(soundSwitch_, "SOUND", rowMiddle(2), data.sound > 0);
+    addSwitch(soundSwitch_, "SOUND", rowMiddle(2), data.sound > 0, kSoundBoxOffset);
     addIcon("pad", rowMiddle(3));
     addPadSizes(rowMiddle(3));
     addOptOut(rowMiddle(4));
@@ -61,10 +64,9 @@ void Setup::addIcon(std::string_view icon, double y) {
     picture(icon, {kIconColumn, y}, 0.9);
 }
 
-void Setup::addSwitch(core::Switch& control, const std::string& text, double y, bool on) {
-    game::buildSwitch(control, text, {kTextColumn, y}, kSwitchTextSize, kSwitchSize, on);
+void Setup::addSwitch(core::Switch& control, const std::string& text, double y, bool on, engine::Vec2 boxOffset) {
+    game::buildSwitch(control, text, {kTextColumn, y}, kSwitchTextSize, kSwitchSize, on, boxOffset);
     control.setFillColor(1);
-    control.alignRight(kRightEdge);
 }
 
 void Setup::addPadSizes(double y) {

@@ -16,7 +16,7 @@ private:
     void create() override;
 
     void addIcon(std::string_view icon, double y);
-    void addSwitch(core::Switch& control, const std::string& text, double y, bool on);
+    void addSwitch(core::Switch& control, const std::string& text, double y, bool on, engine::Vec2 boxOffset);
     void addPadSizes(double y);
     void addOptOut(double y);
     void addFlags(double y);

@@ -76,9 +76,14 @@ TEST_F(DataFiles, AFlagThatAPhaseLacksIsOff) {
 
 TEST_F(DataFiles, TranslationReadsTheFirstRecordOfItsScene) {
     folder.write("data/json/languageDefinition/FR.json", R"({"title": [{"play": "JOUER"}, {"quit": "NON"}]})");
-    const std::string language = "FR";
+    std::string language = "FR";
     Translate texts(files, language, "title");
-    EXPECT_EQ(texts.GetText("play"), "JOUER");
+    Translate fromLiteral(files, "FR", "title");
+    language = "a language with no file";
+    for (Translate* loaded : {&texts, &fromLiteral}) {
+        loaded->LoadLanguageDefinition();
+        EXPECT_EQ(loaded->GetText("play"), "JOUER");
+    }
     EXPECT_EQ(texts.GetText("quit"), std::nullopt);
     texts.Destroy();
     EXPECT_EQ(texts.GetText("play"), std::nullopt);

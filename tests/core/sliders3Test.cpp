@@ -93,14 +93,20 @@ TEST_F(ScrollArea, WhatLiesUnderItHearsTheTouchAndCanTellADragFromATap) {
     EXPECT_EQ(settled(), 21);
 }
 
-TEST_F(ScrollArea, AFingerThatSlidesInDoesNotMakeTheContentJump) {
+TEST_F(ScrollArea, AFingerThatSlidesInIsMeasuredFromTheLastTouchThatBeganOnIt) {
     asList(Style::free);
+    touch(TouchPhase::moved, {320, 650});
+    touch(TouchPhase::ended, {320, 650});
+    EXPECT_EQ(settled(), 0) << "no touch began on it yet";
+
     pullUp(50, 30);
     touch(TouchPhase::began, {320, 100});
     touch(TouchPhase::moved, {320, 650});
-    EXPECT_EQ(area->sliderY(), -50);
+    EXPECT_EQ(area->sliderY(), -130) << "from 0, where the last touch began at 780";
     touch(TouchPhase::moved, {320, 630});
-    EXPECT_EQ(area->sliderY(), -70);
+    EXPECT_EQ(area->sliderY(), -150);
+    touch(TouchPhase::ended, {320, 630});
+    EXPECT_EQ(settled(), 150) << "long after that began, so not a flick";
 }
 
 TEST_F(ScrollArea, ADotLeadsToItsPage) {

@@ -13,6 +13,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr const char* kBlank = "hostBlank";
+constexpr engine::Millis kConfigureDelay = 4000ms;
 
 TEST(StartUp, EachProfileGetsItsOwnVersionLinkAndAnalytics) {
     const struct {
@@ -65,6 +66,49 @@ TEST(StartUp, OnlyARealDowngradeStopsIt) {
                 ThrowsMessage<std::runtime_error>("Error incorret version\n Old version V1.3\n Current version V1.2"));
 }
 
+// The black shapes that lie wholly outside the content area.
+std::vector<engine::Box> masksOn(drive::Controls& run) {
+    std::vector<engine::Box> masks;
+    for (const drive::Shown& shown : run.tree()) {
+        const auto* shape = dynamic_cast<const engine::Shape*>(&*shown.object);
+        if (shape && shape->color == engine::kBlack && !shown.bounds.overlaps(engine::kContentArea)) {
+            masks.push_back(shown.bounds);
+        }
+    }
+    return masks;
+}
+
+TEST(StartUp, MasksTheLetterboxBeforeItCanStopAndConfiguresTheScoreClientAfterFourSeconds) {
+    // Each reaches 480 points beyond its edge; the top and bottom ones are centred across, the sides along.
+    const engine::Box masks[] = {
+        {-448, -480, 1088, 0}, {-448, 960, 1088, 1440}, {-480, -544, 0, 1504}, {640, -544, 1120, 1504}};
+    support::TestRuntime stopped;
+    stopped.online(false);
+    stopped.documents.write("GameData.json", R"({"version": "1.3"})");
+    EXPECT_THROW(Game(stopped.runtime(), {}), std::runtime_error);
+    EXPECT_THAT(masksOn(stopped), testing::ElementsAreArray(masks)) << "a downgrade stops on a masked screen";
+
+    support::TestGame started({.scene = kBlank});
+    EXPECT_THAT(masksOn(started), testing::ElementsAreArray(masks));
+
+    // The client goes on with the ids that it was made with until it is told the ones that the record holds then.
+    online::LeaderboardNB& client = started.game().leaderboard;
+    started.step();
+    ASSERT_TRUE(client.UserWasCreated());
+    started.game().data.scoreUserID = "424242";
+    const struct {
+        engine::Frames at;
+        bool accepted;
+    } renames[] = {{engine::framesFor(kConfigureDelay) - 1, true}, {engine::framesFor(kConfigureDelay), false}};
+    for (const auto& [at, accepted] : renames) {
+        started.step(at - started.frame());
+        client.ResetServerStatus();
+        client.UpdateScoreNickName("Ana");
+        started.step();
+        EXPECT_EQ(client.NickNameWasUpdated(), accepted) << "asked in frame " << at;
+    }
+}
+
 TEST(StartUp, DamagedDataStopsItBeforeTheSaveIsTouched) {
     const support::TempFolder noData;
     support::TestRuntime test({.resources = noData.path()});
@@ -79,6 +123,77 @@ TEST(StartUp, ADamagedScoreDatabaseCostsOnlyTheLeaderboards) {
     EXPECT_THAT(test.console(), testing::Contains(HasSubstr("service.db")));
     test.step(10);
     EXPECT_EQ(test.scene(), kBlank);
+}
+
+TEST(StartUp, NamesTwentyNineSoundsEachWithAChannelOfItsOwn) {
+    const struct {
+        const char* name;
+        const char* file;
+        double pitch;
+        int channel;
+    } sounds[] = {
+        {"button", "button.mp3", 1, 2},
+        {"buy", "buyItem.mp3", 1, 3},
+        {"swap", "key.mp3", 1, 4},
+        {"coin", "coin.mp3", 1, 5},
+        {"buzz", "buzz.mp3", 1, 6},
+        {"regressiva", "beep.mp3", 1, 7},
+        {"go", "go.mp3", 1, 8},
+        {"water", "water.mp3", 1, 9},
+        {"fuel", "fuel.mp3", 1, 10},
+        {"oil", "oil.mp3", 1, 11},
+        {"empty", "empty.mp3", 1, 12},
+        {"heart", "heart.mp3", 1, 13},
+        {"crash", "engine/crash.mp3", 1, 14},
+        {"carCrash", "engine/car_crash.mp3", 1, 15},
+        {"motor_1", "engine/car_running.mp3", 1, 16},
+        {"motor_2", "engine/car_running.mp3", 1.4, 17},
+        {"motor_3", "engine/car_running.mp3", 1.6, 18},
+        {"motor_4", "engine/car_running.mp3", 1.8, 19},
+        {"motor_5", "engine/car_running.mp3", 2.2, 20},
+        {"motor_6", "engine/car_running.mp3", 2.4, 21},
+        {"motor_7", "engine/car_running.mp3", 2.4, 22},
+        {"passed_1", "engine/car_pass.mp3", 1, 23},
+        {"passed_2", "engine/car_pass.mp3", 1.6, 24},
+        {"passed_3", "engine/car_pass.mp3", 1.8, 25},
+        {"passed_4", "engine/car_pass.mp3", 2.2, 26},
+        {"passed_5", "engine/car_pass.mp3", 2.6, 27},
+        {"passed_6", "engine/car_pass.mp3", 2.8, 28},
+        {"passed_7", "engine/car_pass.mp3", 3.2, 29},
+        {"passed_8", "engine/car_pass.mp3", 3.3, 30},
+    };
+    support::TestGame test({.scene = kBlank});
+    core::AudioManager& audio = test.game().audioManager;
+    const host::Mixer& mixer = test.platform().audio();
+    const auto playing = [&] {
+        std::vector<int> channels;
+        for (int channel = engine::Audio::kFirstChannel; channel <= engine::Audio::kLastChannel; ++channel) {
+            if (mixer.active(channel)) channels.push_back(channel);
+        }
+        return channels;
+    };
+    for (const auto& sound : sounds) {
+        SCOPED_TRACE(sound.name);
+        audio.StopAll();
+        audio.PlaySound(sound.name);
+        EXPECT_THAT(playing(), testing::ElementsAre(sound.channel));
+        EXPECT_EQ(mixer.channel(sound.channel).path, std::string("data/audio/sounds/") + sound.file);
+        EXPECT_EQ(mixer.channel(sound.channel).playback.pitch, sound.pitch);
+    }
+    EXPECT_TRUE(test.events("missing").empty());
+
+    // Playing a sound again starts it afresh, and the others play on.
+    audio.StopAll();
+    audio.PlaySound("coin");
+    int coinFrames = 0;
+    for (; mixer.active(5); ++coinFrames) test.step();
+    ASSERT_GT(coinFrames, 3);
+    audio.PlaySound("empty", /*loop=*/true);
+    audio.PlaySound("coin");
+    test.step(coinFrames - 2);
+    audio.PlaySound("coin");
+    test.step(3);
+    EXPECT_THAT(playing(), testing::ElementsAre(5, 12));
 }
 
 TEST(Reminders, TwoArePendingAfterEveryStart) {
@@ -98,10 +213,10 @@ TEST(Reminders, TwoArePendingAfterEveryStart) {
     MakeNotification(*game.notifications, game.data);
     EXPECT_EQ(scheduled[0].dueUtc.day, 2);
 
-    test.platform().standIns().notifications.send({"remote", engine::CustomData{{"coins", "1"}}});
-    test.platform().standIns().notifications.send({"local", engine::CustomData{{"coins", "50"}}});
+    test.platform().standIns().notifications.send({"remote", engine::NotificationData{{"coins", 1.0}}});
+    test.platform().standIns().notifications.send({"local", engine::NotificationData{{"coins", 50.0}}});
     test.step();
-    EXPECT_EQ(game.notifications->notificationParameters.at("coins"), "50");
+    EXPECT_EQ(game.notifications->notificationParameters.at("coins"), engine::NotificationData::mapped_type(50.0));
 }
 
 TEST(Reminders, DelayCodesAndTheDesktop) {
@@ -111,7 +226,15 @@ TEST(Reminders, DelayCodesAndTheDesktop) {
     support::TestRuntime desktop({.profile = Profile::desktop});
     core::Notifications(desktop.runtime()).PrepareLocalNotification();
     EXPECT_TRUE(desktop.platform().standIns().notifications.calls.empty());
-    EXPECT_EQ(desktop.console().at(0), "Quer ganhar 50 moedas ?");
+    const auto lines = desktop.console();
+    EXPECT_EQ(lines.at(0), "Quer ganhar 50 moedas ?");
+    EXPECT_THAT(lines, testing::Contains(testing::EndsWith("[coins] => 50"))) << "written as a whole number";
+
+    support::TestRuntime phone;
+    core::Notifications(phone.runtime()).PrepareLocalNotification();
+    const auto& offer = phone.platform().standIns().notifications.scheduled;
+    ASSERT_EQ(offer.size(), 1U);
+    EXPECT_EQ(offer[0].options.custom, (engine::NotificationData{{"coins", 50.0}})) << "a number of coins, not a text";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <openssl/x509v3.h>
 
 #include "host/net/url.hpp"
+#include "support/listening.hpp"
 #include "support/testRuntime.hpp"
 
 namespace host {
@@ -14,28 +15,13 @@ namespace {
 using engine::Folder;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using support::Listening;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::size_t kLargeBytes = 300'000;
 constexpr auto kSlowReply = 300ms;
-
-/// Serves on a free loopback port for as long as it lives.
-class Listening {
-public:
-    explicit Listening(httplib::Server& server)
-        : port(server.bind_to_any_port("127.0.0.1")), server_(server), thread_([&] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Listening() { server_.stop(); }
-
-    const int port;
-
-private:
-    httplib::Server& server_;
-    std::jthread thread_;
-};
 
 class HttpTest : public testing::Test, public support::TestRuntime {
 protected:

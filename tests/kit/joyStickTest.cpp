@@ -27,6 +27,13 @@ protected:
         }
     }
     Vec2 knob() { return tree().back().anchor - kBase; }
+    /// The hidden text that shows the directions taken.
+    std::string steps() {
+        for (const auto& child : stage().children()) {
+            if (const auto* text = dynamic_cast<const engine::Text*>(child.get())) return text->text();
+        }
+        return "no debug text";
+    }
 
     Stick stick{stage()};
 };
@@ -86,6 +93,16 @@ TEST_F(JoyStick, LeftAndUpWinAmongTheKeys) {
     push({50, 0});
     EXPECT_EQ(stick.getSpeed(), Vec2{});
     EXPECT_TRUE(tree().empty());
+}
+
+TEST_F(JoyStick, TheStepsStartAsASpaceAndAreForgottenAtALateRest) {
+    stick.create();
+    step();
+    EXPECT_EQ(steps(), " ");
+    play("65");
+    EXPECT_EQ(steps(), " right,,");
+    wait(400ms);
+    EXPECT_EQ(steps(), "");
 }
 
 TEST_F(JoyStick, EveryComboIsRecognisedOnce) {

@@ -1,6 +1,9 @@
+#include <mutex>
+
 #include <gmock/gmock.h>
 
 #include "engine/json.hpp"
+#include "support/listening.hpp"
 #include "support/mutate.hpp"
 #include "support/testGame.hpp"
 
@@ -103,6 +106,64 @@ TEST_F(Leaderboard, NonsenseNeverCostsThePlayerTheirUser) {
         hear(mutator.jsonOrBytes(mutator.pick(replies)));
         ASSERT_TRUE(client().UserWasCreated());
         ASSERT_EQ(data().gsiUserDisplayName, "Anonymous");
+    }
+}
+
+/// One request as it reached the service.
+struct Arrival {
+    std::string method, path, contentType, key, devMode;
+    std::string data;  ///< The one field of the form, decoded.
+};
+
+TEST(ScoreRequests, LeaveWithTheirPathHeadersAndKeysInOrder) {
+    std::mutex mutex;
+    std::vector<Arrival> arrivals;
+    httplib::Server service;
+    service.Post(".*", [&](const httplib::Request& request, httplib::Response& reply) {
+        const std::scoped_lock lock(mutex);
+        arrivals.push_back({request.method, request.path, request.get_header_value("Content-Type"),
+                            request.get_header_value("X-API-Key"), request.get_header_value("DEV-MODE"),
+                            request.get_param_value("data")});
+        const bool creates = request.path.ends_with("/createUserID.php");
+        reply.set_content(creates ? R"({"message": "user created", "userID": "77"})" : "{}", "application/json");
+    });
+    const support::Listening listening(service);
+    support::TestGame test(
+        {.scene = "hostBlank", .settings = fmt::format(R"({{"serviceUrl": "http://127.0.0.1:{}"}})", listening.port)});
+    test.wait(4100ms);  // By then the client has been given the user that the service made.
+    LeaderboardNB& client = test.game().leaderboard;
+    for (const auto& send : std::vector<std::function<void()>>{[&] { client.UpdateScoreNickName("Ana Lu"); },
+                                                               [&] {
+                                                                   client.SaveScore("clover", 5400, {12, 3});
+                                                               },
+                                                               [&] { client.GetScoreValue("clover"); },
+                                                               [&] { client.GetScorePage("clover"); }}) {
+        send();
+        test.step();
+    }
+
+    const core::GameData& data = test.game().data;
+    const std::string ids = fmt::format(R"("gsiID":"{}","userID":"77")", data.gsiUserID);
+    const std::pair<std::string, std::string> expected[] = {
+        {"createUserID.php",
+         fmt::format(R"({{"deviceID":"{}","displayName":"Anonymous","userEmail":"null","country":"{}"}})",
+                     data.gsiUserID, test.runtime().device.info().country)},
+        {"updateNickName.php", fmt::format(R"({{{},"nickName":"Ana Lu"}})", ids)},
+        {"saveScore.php", fmt::format(R"({{"leaderboard":"clover",{},"scoreValue":"5400","idCar":"12|3"}})", ids)},
+        {"getScore.php", fmt::format(R"({{"leaderboard":"clover",{}}})", ids)},
+        {"getScorePage.php", fmt::format(R"({{"leaderboard":"clover",{}}})", ids)},
+    };
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(arrivals.size(), std::size(expected));
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        const auto& [endpoint, json] = expected[i];
+        SCOPED_TRACE(endpoint);
+        EXPECT_EQ(arrivals[i].method, "POST");
+        EXPECT_EQ(arrivals[i].path, "/velgrin/leaderboard/" + endpoint);
+        EXPECT_EQ(arrivals[i].contentType, "application/x-www-form-urlencoded");
+        EXPECT_EQ(arrivals[i].key, "7f02de58c4");
+        EXPECT_EQ(arrivals[i].devMode, "Tessel-Simulator");
+        EXPECT_EQ(arrivals[i].data, json);
     }
 }
 

@@ -26,13 +26,15 @@ protected:
     void play(engine::Millis time) {
         for (engine::Frames left = engine::framesFor(time); left > 0; --left) {
             if (finishPublishing()) {
-                awaitDelivery(kLobby);
-                awaitDelivery(kRoom);
+                for (const std::string& channel : channels_) awaitDelivery(channel);
                 finishPublishing();
             }
             for (Peer& peer : peers_) peer.app.step();
         }
     }
+
+    /// Messages on this channel are awaited too.
+    void watch(std::string channel) { channels_.push_back(std::move(channel)); }
 
     /// The host and the guests, eight seconds after all of those tried to join at once.
     void meet(Peer& host, std::initializer_list<Peer*> guests) {
@@ -89,10 +91,11 @@ private:
 
     service::Server server_{serviceConfig()};
     std::list<Peer> peers_;
+    std::vector<std::string> channels_{kLobby, kRoom};
     int markers_ = 0;
 };
 
-TEST_F(MultiplayerTest, OfTwoGuestsOneGoesBackAndTheOtherAgreesWithTheHostOnNumbers) {
+TEST_F(MultiplayerTest, OfTwoGuestsOneGoesBackAndPlaysWithTheNextHost) {
     Peer& host = enter('H');
     Peer& chosen = enter('A');
     Peer& spare = enter('B');
@@ -103,7 +106,9 @@ TEST_F(MultiplayerTest, OfTwoGuestsOneGoesBackAndTheOtherAgreesWithTheHostOnNumb
     EXPECT_FALSE(host.player.ChannelExist(kLobby) || chosen.player.ChannelExist(kLobby));
 
     host.player.AddPlayerProperties({{"name", "Hugo"}});
-    play(1000ms);
+    play(500ms);
+    EXPECT_TRUE(spare.player.HasUserProperties(uuidOf('H'))) << "the guest that is sent back hears the room first";
+    play(500ms);
     EXPECT_FALSE(host.player.GameRoomReady());
     chosen.player.AddPlayerProperties({{"name", "Ana"}});
     play(1000ms);
@@ -122,6 +127,25 @@ TEST_F(MultiplayerTest, OfTwoGuestsOneGoesBackAndTheOtherAgreesWithTheHostOnNumb
     EXPECT_EQ(spare.player.GetConnectedChannel(), kLobby);
     EXPECT_EQ(spare.player.GetNumberOfJoinRetry(), 1);
     EXPECT_EQ(spare.saved.channel_Game, "");
+    EXPECT_FALSE(spare.player.HasUserProperties(uuidOf('H')));
+
+    // The guest that was sent back takes the next room that is announced, at its retry 21 s after the first join.
+    const std::string nextRoom = roomOf('K');
+    watch(nextRoom);
+    Peer& next = enter('K');
+    next.player.StartHostingGame();
+    play(16'000ms);
+    ASSERT_TRUE(next.player.StartGame() && spare.player.StartGame());
+    EXPECT_THAT(spare.saved, FieldsAre(_, nextRoom, ElementsAre(uuidOf('K'), uuidOf('B'))));
+    next.player.AddPlayerProperties({{"name", "Kai"}});
+    spare.player.AddPlayerProperties({{"name", "Bea"}});
+    play(2000ms);
+    for (const Multiplayer* player : {&next.player, &spare.player}) {
+        EXPECT_TRUE(player->GameRoomReady());
+        EXPECT_EQ(player->GetUuidByPlayerID(1), uuidOf('B'));
+        EXPECT_EQ(player->GetUuidByPlayerID(2), uuidOf('K'));
+        EXPECT_FALSE(player->HasUserProperties(uuidOf('H')) || player->HasUserProperties(uuidOf('A')));
+    }
 }
 
 TEST_F(MultiplayerTest, ARoomOfThreeFormsAndALatecomerDoesNotBreakIt) {
@@ -216,6 +240,26 @@ TEST(Multiplayer, MalformedMessagesAndThoseForOthersChangeNothing) {
 
     peer.player.ProcessMessages(message("SyncUsers", other, "", Json::object()));
     EXPECT_FALSE(peer.player.HasUserProperties(other));
+}
+
+TEST(Multiplayer, AJoinWhileNoRoomIsKnownLeavesTheRetryThatIsPending) {
+    Peer peer('A', {});
+    peer.player.JoinRoom();
+    peer.player.JoinRoom();
+    EXPECT_EQ(peer.player.GetNumberOfJoinRetry(), 2);
+    peer.app.wait(10'000ms);
+    EXPECT_EQ(peer.player.GetNumberOfJoinRetry(), 4) << "both retries ran, and each armed its own next one";
+}
+
+TEST(Multiplayer, AResetForgetsTheOthersButNotOneself) {
+    Peer peer('A', {});
+    const std::string other = uuidOf('B');
+    peer.player.AddPlayerProperties({{"name", "Ana"}});
+    peer.player.ProcessMessages(message("SyncUsers", other, "", {{other, {{"name", "Bea"}}}}));
+    ASSERT_TRUE(peer.player.HasUserProperties(other));
+    peer.player.Reset();
+    EXPECT_FALSE(peer.player.HasUserProperties(other));
+    EXPECT_EQ(peer.player.GetPlayerProperties(uuidOf('A'), "name"), "Ana");
 }
 
 }  // namespace

@@ -111,6 +111,14 @@ TEST(Title, AsksForTrackingOnIosOnly) {
 TEST(Setup, SavesEachChangeAtOnceAndGoesBackToItsCaller) {
     MenuGame game("gameSelectMap");
     game.tapImage("bt_setup.png");
+    // A box starts a fifth of its label's width past the label's end, and then 50 points for MUSIC, 30 for SOUND.
+    for (const auto& [name, offset] : {std::pair{"MUSIC", 50}, {"SOUND", 30}}) {
+        const engine::Box label = game.findText(name).value().bounds;
+        const auto box = game.find([&](const drive::Shown& shown) {
+            return shown.image == "data/graphic/gui/boxClip.png" && shown.anchor.y == label.centre().y;
+        });
+        EXPECT_DOUBLE_EQ(box.value().bounds.left, label.right + label.width() * 0.2 + offset) << name;
+    }
     game.tapText("2");
     EXPECT_EQ(game.saved()["control"], 2);
 
