@@ -42,6 +42,9 @@ public:
     Exchange(int port, const char* from, std::string_view bytes) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in source{.sin_family = AF_INET};
         ::inet_pton(AF_INET, from, &source.sin_addr);
+        // The port is picked on connecting, as for an unbound socket: one picked on binding could be the service's.
+        const int yes = 1;
+        ::setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
         const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (::bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
             ::connect(socket_, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
