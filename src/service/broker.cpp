@@ -11,46 +11,116 @@ TimeToken tokenOfTheDate() {
     return std::chrono::duration_cast<Tenths>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace
-
-Broker::Broker() : latest_(tokenOfTheDate()) {}
-
-std::optional<TimeToken> Broker::publish(const std::string& channel, std::string message) {
-    const std::scoped_lock lock(mutex_);
-    const auto now = Clock::now();
-    std::erase_if(channels_, [now](const auto& entry) { return entry.second.expiry <= now; });
-    if (channels_.size() >= kMaxChannels && !channels_.contains(channel)) return std::nullopt;
-
-    auto& [queue, expiry] = channels_[channel];
-    if (queue.size() >= kMaxQueued) queue.pop_front();
-    queue.push_back({.token = ++latest_, .text = std::move(message)});
-    expiry = now + kChannelLife;
-    changed_.notify_all();
-    return latest_;
+void callEach(const std::vector<std::function<void()>>& calls) {
+    for (const auto& call : calls) call();
 }
 
-std::optional<Delivery> Broker::subscribe(const std::string& channel, TimeToken after) {
-    std::unique_lock lock(mutex_);
-    if (after == 0) return Delivery{.next = latest_};
-    after = std::min(after, latest_);  // A token from a clock that ran ahead must not hide new messages.
+}  // namespace
 
-    std::vector<std::string> messages = messagesAfter(channel, after);
-    if (messages.empty()) {
-        if (waiters_ >= kMaxWaiters) return std::nullopt;
-        ++waiters_;
-        changed_.wait_for(lock, kLongPoll, [&] {
-            messages = messagesAfter(channel, after);
-            return closed_ || !messages.empty();
-        });
-        --waiters_;
+Broker::Broker() : latest_(tokenOfTheDate()), expirer_([this] { expireWaits(); }) {}
+
+Broker::~Broker() {
+    close();
+    expirer_.join();
+}
+
+std::optional<TimeToken> Broker::publish(const std::string& client, const std::string& channel, std::string message) {
+    std::vector<std::function<void()>> deliveries;
+    std::unique_lock lock(mutex_);
+    const auto now = Clock::now();
+    forgetExpiredChannels(now);
+    auto found = channels_.find(channel);
+    if (found == channels_.end()) {
+        if (channels_.size() >= kMaxChannels && !makeRoomFor(client)) return std::nullopt;
+        found = channels_.emplace(channel, Channel{.owner = client}).first;
+        ++channelsOf_[client];
     }
-    return Delivery{.messages = std::move(messages), .next = latest_};
+
+    Channel& target = found->second;
+    target.bytes += message.size();
+    target.queue.push_back({.token = ++latest_, .text = std::move(message)});
+    while (target.queue.size() > kMaxQueued || (target.bytes > kMaxQueuedBytes && target.queue.size() > 1)) {
+        target.bytes -= target.queue.front().text.size();
+        target.queue.pop_front();
+    }
+    target.expiry = now + kChannelLife;
+
+    for (auto waiter = waiters_.begin(); waiter != waiters_.end();) {
+        const auto next = std::next(waiter);
+        if (waiter->channel == channel) deliveries.push_back(release(waiter));
+        waiter = next;
+    }
+    const TimeToken token = latest_;
+    lock.unlock();
+    callEach(deliveries);
+    return token;
+}
+
+void Broker::subscribe(const std::string& client, const std::string& channel, TimeToken after, Deliver deliver) {
+    std::unique_lock lock(mutex_);
+    if (after == 0) {
+        lock.unlock();
+        return deliver(Delivery{.next = latest_});
+    }
+    after = std::min(after, latest_);  // A token from a clock that ran ahead must not hide new messages.
+    std::vector<std::string> messages = messagesAfter(channel, after);
+    if (!messages.empty() || closed_) {
+        Delivery delivery{.messages = std::move(messages), .next = latest_};
+        lock.unlock();
+        return deliver(std::move(delivery));
+    }
+    int& waiting = waitersOf_[client];
+    if (waiting >= kMaxWaiters) {
+        lock.unlock();
+        return deliver(std::nullopt);
+    }
+    ++waiting;
+    waiters_.push_back({.client = client,
+                        .channel = channel,
+                        .after = after,
+                        .deadline = Clock::now() + kLongPoll,
+                        .deliver = std::move(deliver)});
+    if (waiters_.size() == 1) waitsChanged_.notify_all();
 }
 
 void Broker::close() {
-    const std::scoped_lock lock(mutex_);
-    closed_ = true;
-    changed_.notify_all();
+    std::vector<std::function<void()>> deliveries;
+    {
+        const std::scoped_lock lock(mutex_);
+        closed_ = true;
+        while (!waiters_.empty()) deliveries.push_back(release(waiters_.begin()));
+        waitsChanged_.notify_all();
+    }
+    callEach(deliveries);
+}
+
+void Broker::forgetExpiredChannels(Clock::time_point now) {
+    for (auto channel = channels_.begin(); channel != channels_.end();) {
+        const auto next = std::next(channel);
+        if (channel->second.expiry <= now) drop(channel);
+        channel = next;
+    }
+}
+
+bool Broker::makeRoomFor(const std::string& client) {
+    const auto largest = std::ranges::max_element(channelsOf_, {}, [](const auto& entry) { return entry.second; });
+    const auto held = channelsOf_.find(client);
+    if (largest == channelsOf_.end() || largest->second <= (held == channelsOf_.end() ? 0 : held->second)) {
+        return false;
+    }
+    auto quietest = channels_.end();
+    for (auto channel = channels_.begin(); channel != channels_.end(); ++channel) {
+        if (channel->second.owner != largest->first) continue;
+        if (quietest == channels_.end() || channel->second.expiry < quietest->second.expiry) quietest = channel;
+    }
+    drop(quietest);
+    return true;
+}
+
+void Broker::drop(std::map<std::string, Channel>::iterator channel) {
+    const auto owner = channelsOf_.find(channel->second.owner);
+    if (--owner->second == 0) channelsOf_.erase(owner);
+    channels_.erase(channel);
 }
 
 std::vector<std::string> Broker::messagesAfter(const std::string& channel, TimeToken after) const {
@@ -61,6 +131,35 @@ std::vector<std::string> Broker::messagesAfter(const std::string& channel, TimeT
         }
     }
     return texts;
+}
+
+std::function<void()> Broker::release(Waiters::iterator waiter) {
+    const auto count = waitersOf_.find(waiter->client);
+    if (--count->second == 0) waitersOf_.erase(count);
+    Delivery delivery{.messages = messagesAfter(waiter->channel, waiter->after), .next = latest_};
+    auto call = [deliver = std::move(waiter->deliver), delivery = std::move(delivery)]() mutable {
+        deliver(std::move(delivery));
+    };
+    waiters_.erase(waiter);
+    return call;
+}
+
+void Broker::expireWaits() {
+    std::unique_lock lock(mutex_);
+    while (!closed_) {
+        if (waiters_.empty()) {
+            waitsChanged_.wait(lock);
+            continue;
+        }
+        const Clock::time_point due = waiters_.front().deadline;  // A copy: the waiter may go while this waits.
+        if (waitsChanged_.wait_until(lock, due) == std::cv_status::no_timeout) continue;
+        std::vector<std::function<void()>> deliveries;
+        const auto now = Clock::now();
+        while (!waiters_.empty() && waiters_.front().deadline <= now) deliveries.push_back(release(waiters_.begin()));
+        lock.unlock();
+        callEach(deliveries);
+        lock.lock();
+    }
 }
 
 }  // namespace service

@@ -4,10 +4,13 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace service {
@@ -21,22 +24,32 @@ struct Delivery {
 };
 
 /// The recent messages of each channel, and the subscribers that wait for more. Safe on any thread.
+/// Channels and waits are counted against the client that asks for them, so that no client takes them all.
 class Broker {
 public:
     static constexpr std::size_t kMaxChannels = 256;
-    static constexpr std::size_t kMaxQueued = 100;  ///< A channel's oldest message makes way for one more.
-    static constexpr int kMaxWaiters = 256;
+    static constexpr std::size_t kMaxQueued = 100;             ///< A channel's oldest message makes way for one more,
+    static constexpr std::size_t kMaxQueuedBytes = 64 * 1024;  ///< and so do its oldest bytes.
+    static constexpr int kMaxWaiters = 256;                    ///< Of one client.
     static constexpr std::chrono::seconds kLongPoll{20};
     static constexpr std::chrono::minutes kChannelLife{5};  ///< From its last message.
 
-    Broker();
+    /// Nothing when the client may wait no longer.
+    using Deliver = std::function<void(std::optional<Delivery>)>;
 
-    /// Nothing when there is no room for another channel.
-    std::optional<TimeToken> publish(const std::string& channel, std::string message);
+    Broker();
+    /// Ends every wait.
+    ~Broker();
+    Broker(const Broker&) = delete;
+    Broker& operator=(const Broker&) = delete;
+
+    /// Nothing when there is no room for another channel. When every channel is taken, a client that holds fewer
+    /// than another gets the room of that one's quietest channel.
+    std::optional<TimeToken> publish(const std::string& client, const std::string& channel, std::string message);
 
     /// Token 0 is answered at once with the present token; any other waits up to `kLongPoll` for a message.
-    /// Nothing when there is no room for another waiter.
-    std::optional<Delivery> subscribe(const std::string& channel, TimeToken after);
+    /// `deliver` is called once, maybe at once, maybe later on another thread, but never while a lock is held.
+    void subscribe(const std::string& client, const std::string& channel, TimeToken after, Deliver deliver);
 
     /// Ends every wait, now and from now on.
     void close();
@@ -50,17 +63,36 @@ private:
     };
     struct Channel {
         std::deque<Message> queue;
+        std::size_t bytes = 0;
         Clock::time_point expiry;
+        std::string owner;  ///< The client that made it.
     };
+    struct Waiter {
+        std::string client;
+        std::string channel;
+        TimeToken after;
+        Clock::time_point deadline;
+        Deliver deliver;
+    };
+    using Waiters = std::list<Waiter>;  // In the order of their deadlines, which all waits share.
 
+    void forgetExpiredChannels(Clock::time_point now);
+    bool makeRoomFor(const std::string& client);
+    void drop(std::map<std::string, Channel>::iterator channel);
     std::vector<std::string> messagesAfter(const std::string& channel, TimeToken after) const;
+    /// Takes the waiter out; its delivery is to be called once the lock is let go.
+    std::function<void()> release(Waiters::iterator waiter);
+    void expireWaits();
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable waitsChanged_;
     std::map<std::string, Channel> channels_;
+    std::map<std::string, int> channelsOf_;
+    Waiters waiters_;
+    std::map<std::string, int> waitersOf_;
     TimeToken latest_;
-    int waiters_ = 0;
     bool closed_ = false;
+    std::thread expirer_;  // Last, so that it starts once the rest is there.
 };
 
 }  // namespace service

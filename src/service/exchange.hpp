@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,12 +19,14 @@ enum class Status {
     wrongMethod = 405,
     lengthRequired = 411,
     tooLarge = 413,
+    tooLong = 414,
     wrongEncoding = 415,
     busy = 429,
     failed = 500,
 };
 
 struct Request {
+    std::string client;  ///< Whom the request counts against: its peer's address, or an IPv6 peer's network.
     std::string method;
     std::string path;                   ///< As it was sent, less the query.
     std::vector<std::string> segments;  ///< The path split at its slashes and only then percent-decoded.
@@ -36,6 +39,9 @@ struct Reply {
     std::string body;
     std::string contentType = "application/json";
 };
+
+/// Takes the reply to a request, once, on any thread.
+using Respond = std::function<void(Reply)>;
 
 /// A text fixed at compile time. The game recognises replies by substrings, so an error must never echo its input.
 class Reason {

@@ -8,16 +8,19 @@
 
 namespace service {
 
-/// Speaks HTTP on one address. Each connection carries one request and has a thread only while it lasts, so an idle
-/// listener costs one thread and a request that waits holds up no other.
+/// Speaks HTTP on one address. Connections wait on one thread, which costs them little, and their requests are
+/// answered on a few others. Each connection carries one request, and each client (an address, or an IPv6 network)
+/// may hold a share of the connections, so that no client keeps the others out.
 class Listener {
 public:
-    using Handler = std::function<Reply(const Request&)>;
+    /// Called on one of the answering threads. The request waits for `Respond`, however long it takes.
+    using Handler = std::function<void(const Request&, Respond)>;
 
-    /// Beyond this many, connections wait their turn in the system's backlog.
-    static constexpr int kMaxConnections = 512;
+    static constexpr int kMaxConnections = 4096;
+    static constexpr int kMaxConnectionsOfOneClient = 512;
+    static constexpr int kAnsweringThreads = 4;
 
-    /// Throws std::runtime_error when the address cannot be had. `handler` is called on many threads at once.
+    /// Throws std::runtime_error when the address cannot be had.
     Listener(const std::string& host, int port, Handler handler);
     /// Drops every connection, and waits only for the handlers that are running.
     ~Listener();

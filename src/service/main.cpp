@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "service/exchange.hpp"
 #include "service/server.hpp"
@@ -30,6 +31,14 @@ void setAddress(service::Config& config, std::string_view address) {
     config.port = static_cast<int>(*port);
 }
 
+/// Each connection is a descriptor, and the usual soft limit would take fewer than the service can hold.
+void raiseOpenFileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void serveUntilInterrupted(const service::Config& config) {
     // Blocked before the server's threads start, so that they inherit the mask and the signal comes here.
     sigset_t endings;
@@ -38,6 +47,7 @@ void serveUntilInterrupted(const service::Config& config) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    raiseOpenFileLimit();
     const service::Server server(config);
     fmt::print("listening on {}\n", server.url());
     std::fflush(stdout);

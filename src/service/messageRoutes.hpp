@@ -6,7 +6,8 @@
 
 namespace service {
 
-/// Publish and the long poll of subscribe. Nothing when the path is another; throws `Refusal`.
-std::optional<Reply> answerMessageRoute(const Request& request, const Config& config, Broker& broker);
+/// Publish and the long poll of subscribe, which `respond` may hear of later. False when the path is another;
+/// throws `Refusal` before it responds.
+bool answerMessageRoute(const Request& request, const Config& config, Broker& broker, const Respond& respond);
 
 }  // namespace service

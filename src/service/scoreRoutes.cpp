@@ -83,9 +83,9 @@ public:
     }
 
     UserId user(ScoreStore& store) const {
-        const auto claimed = wholeNumber(text("userID"));
-        require(claimed && store.owns(id("gsiID"), *claimed), Status::forbidden, "userID does not belong to gsiID");
-        return *claimed;
+        const auto user = store.userOf(id("gsiID"), text("userID"));
+        require(user.has_value(), Status::forbidden, "userID does not belong to gsiID");
+        return *user;
     }
 
 private:
@@ -95,9 +95,9 @@ private:
 // A known device hears "user created" too: it asks again only because the first reply never reached its save file.
 json createUser(const Data& data, ScoreStore& store) {
     const Registration registration =
-        store.registerUser(data.id("deviceID"), listedName(data.text("displayName")).value_or(kAnonymous),
-                           listedCountry(data.text("country")));
-    return {{"message", "user created"}, {"userID", std::to_string(registration.user)}};
+        store.registerDevice(data.id("deviceID"), listedName(data.text("displayName")).value_or(kAnonymous),
+                             listedCountry(data.text("country")));
+    return {{"message", "user created"}, {"userID", registration.userId}};
 }
 
 json updateNickName(const Data& data, ScoreStore& store) {
@@ -133,9 +133,8 @@ json signIn(const Request& request, const TestIdentity& identity, ScoreStore& st
     const bool knownAccessToken = matchesSecret(formField(request, "accessToken"), identity.accessToken);
     require(knownIdToken && knownAccessToken, Status::forbidden, "only the test identity is accepted");
     const Registration registration =
-        store.registerUser(identity.accountId, listedName(identity.displayName).value_or(kAnonymous), "");
-    return {{"message", registration.isNew ? "user created" : "reactive"},
-            {"userID", std::to_string(registration.user)}};
+        store.registerAccount(identity.accountId, listedName(identity.displayName).value_or(kAnonymous));
+    return {{"message", registration.isNew ? "user created" : "reactive"}, {"userID", registration.userId}};
 }
 
 struct Endpoint {

@@ -1,9 +1,17 @@
 #include "service/scoreStore.hpp"
 
+#include <array>
+
+#include <fmt/core.h>
+#include <sys/random.h>
+
+#include "service/exchange.hpp"
+
 namespace service {
 namespace {
 
-// An improved time replaces its row and so gets a higher `arrival`, which settles ties.
+// The first layout, which the steps below bring up to date. An improved time replaces its row and so gets a higher
+// `arrival`, which settles ties.
 constexpr const char* kSchema = R"(
     BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS users (
@@ -22,36 +30,91 @@ constexpr const char* kSchema = R"(
     CREATE INDEX IF NOT EXISTS ranking ON times (board, ticks);
     COMMIT)";
 
+// Devices and accounts each have their own ids, and one may use an id of the other without meeting it. Every user of
+// a file from before is a device's.
+constexpr int kApartVersion = 1;
+constexpr std::array kKeepApart{
+    "CREATE TABLE apart (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, identity TEXT NOT NULL, pass TEXT, "
+    "nickname TEXT NOT NULL COLLATE NOCASE, country TEXT NOT NULL, UNIQUE (kind, identity))",
+    "INSERT INTO apart SELECT id, 'device', identity, NULL, nickname, country FROM users",
+    "DROP TABLE users",
+    "ALTER TABLE apart RENAME TO users",
+    "CREATE UNIQUE INDEX nicknames ON users (nickname) WHERE nickname <> 'Anonymous'",
+    "PRAGMA user_version = 1",
+};
+
+constexpr std::size_t kPassBytes = 16;
+
 std::optional<std::int64_t> firstNumber(const std::vector<Database::Row>& rows) {
     if (rows.empty()) return std::nullopt;
     return std::stoll(rows[0][0]);
 }
 
-}  // namespace
-
-ScoreStore::ScoreStore(const std::filesystem::path& file) : database_(file, kSchema) {}
-
-Registration ScoreStore::registerUser(std::string_view identity, std::string_view nickname, std::string_view country) {
-    const std::scoped_lock lock(mutex_);
-    for (const std::string_view name : {nickname, kAnonymous}) {
-        const auto user = firstNumber(
-            database_.run("INSERT OR IGNORE INTO users (identity, nickname, country) VALUES (?, ?, ?) RETURNING id",
-                          {identity, name, country}));
-        if (user) return {.user = *user, .isNew = true};
+/// What an account gives for its user: a letter, which no device's user number has, and random digits.
+std::string newPass() {
+    std::array<unsigned char, kPassBytes> bytes{};
+    if (::getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
+        throw std::runtime_error("no random bytes for an account");
     }
-    const auto known = firstNumber(database_.run("SELECT id FROM users WHERE identity = ?", {identity}));
-    return {.user = known.value(), .isNew = false};
+    std::string pass = "a";
+    for (const unsigned char byte : bytes) pass += fmt::format("{:02x}", byte);
+    return pass;
 }
 
-bool ScoreStore::owns(std::string_view identity, UserId user) {
+}  // namespace
+
+ScoreStore::ScoreStore(const std::filesystem::path& file) : database_(file, kSchema) {
+    // Two services that open one file at once take turns, and the second finds the steps taken.
+    database_.run("BEGIN IMMEDIATE", {});
+    if (std::stoi(database_.run("PRAGMA user_version", {}).at(0).at(0)) < kApartVersion) {
+        for (const char* step : kKeepApart) database_.run(step, {});
+    }
+    database_.run("COMMIT", {});
+}
+
+Registration ScoreStore::registerDevice(std::string_view device, std::string_view nickname, std::string_view country) {
     const std::scoped_lock lock(mutex_);
-    return !database_.run("SELECT 1 FROM users WHERE id = ? AND identity = ?", {user, identity}).empty();
+    const auto [user, isNew] = registerUser("device", device, "", nickname, country);
+    return {.user = user, .userId = std::to_string(user), .isNew = isNew};
+}
+
+Registration ScoreStore::registerAccount(std::string_view account, std::string_view nickname) {
+    const std::scoped_lock lock(mutex_);
+    const auto [user, isNew] = registerUser("account", account, newPass(), nickname, "");
+    const auto rows = database_.run("SELECT pass FROM users WHERE id = ?", {user});
+    return {.user = user, .userId = rows.at(0).at(0), .isNew = isNew};
+}
+
+std::optional<UserId> ScoreStore::userOf(std::string_view identity, std::string_view userId) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto number = wholeNumber(userId)) {
+        return firstNumber(database_.run("SELECT id FROM users WHERE kind = 'device' AND identity = ? AND id = ?",
+                                         {identity, *number}));
+    }
+    const auto rows = database_.run("SELECT id, pass FROM users WHERE kind = 'account' AND identity = ?", {identity});
+    if (rows.empty() || !matchesSecret(userId, rows[0][1])) return std::nullopt;
+    return std::stoll(rows[0][0]);
 }
 
 bool ScoreStore::rename(UserId user, std::string_view nickname) {
     const std::scoped_lock lock(mutex_);
     return !database_.run("UPDATE OR IGNORE users SET nickname = ? WHERE id = ? RETURNING id", {nickname, user})
                 .empty();
+}
+
+std::pair<UserId, bool> ScoreStore::registerUser(std::string_view kind, std::string_view identity,
+                                                 std::string_view pass, std::string_view nickname,
+                                                 std::string_view country) {
+    for (const std::string_view name : {nickname, kAnonymous}) {
+        const auto user = firstNumber(database_.run(
+            "INSERT OR IGNORE INTO users (kind, identity, pass, nickname, country) VALUES (?, ?, NULLIF(?, ''), ?, ?) "
+            "RETURNING id",
+            {kind, identity, pass, name, country}));
+        if (user) return {*user, true};
+    }
+    const auto known =
+        firstNumber(database_.run("SELECT id FROM users WHERE kind = ? AND identity = ?", {kind, identity}));
+    return {known.value(), false};
 }
 
 void ScoreStore::submit(std::string_view board, UserId user, std::int64_t ticks, std::string_view car) {

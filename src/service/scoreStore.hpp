@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "service/database.hpp"
 
@@ -14,6 +15,7 @@ constexpr std::string_view kAnonymous = "Anonymous";
 
 struct Registration {
     UserId user;
+    std::string userId;  ///< What the client sends as its `userID`.
     bool isNew;
 };
 
@@ -31,9 +33,13 @@ public:
 
     explicit ScoreStore(const std::filesystem::path& file);
 
-    /// An identity keeps the user that it first got. A newcomer whose nickname is taken starts as `kAnonymous`.
-    Registration registerUser(std::string_view identity, std::string_view nickname, std::string_view country);
-    bool owns(std::string_view identity, UserId user);
+    /// A device, and apart from it an account, keeps the user that it first got. A newcomer whose nickname is taken
+    /// starts as `kAnonymous`. A device's user goes by its number, which anyone may guess, but an account's goes by a
+    /// random pass, which only a signed-in account is told.
+    Registration registerDevice(std::string_view device, std::string_view nickname, std::string_view country);
+    Registration registerAccount(std::string_view account, std::string_view nickname);
+    /// The user of that device or account, if `userId` names it.
+    std::optional<UserId> userOf(std::string_view identity, std::string_view userId);
     /// False when another player has the nickname, in whatever case.
     bool rename(UserId user, std::string_view nickname);
 
@@ -44,6 +50,9 @@ public:
     std::vector<Standing> page(std::string_view board);
 
 private:
+    std::pair<UserId, bool> registerUser(std::string_view kind, std::string_view identity, std::string_view pass,
+                                         std::string_view nickname, std::string_view country);
+
     std::mutex mutex_;
     Database database_;
 };

@@ -13,28 +13,30 @@
 
 namespace service {
 
-static_assert(Broker::kMaxWaiters <= Listener::kMaxConnections / 2, "long polls must leave room for scores");
+static_assert(Broker::kMaxWaiters <= Listener::kMaxConnectionsOfOneClient / 2,
+              "a client's long polls must leave it room for scores");
 
 struct Server::Impl {
     explicit Impl(Config settings)
         : config(std::move(settings)),
           store(config.database),
-          listener(config.host, config.port, [this](const Request& request) { return answer(request); }) {}
+          listener(config.host, config.port,
+                   [this](const Request& request, const Respond& respond) { answer(request, respond); }) {}
 
-    // The listener waits for its requests to be answered, so the long polls are let go first.
+    // The long polls are answered while the listener can still take their replies.
     ~Impl() { broker.close(); }
 
-    Reply answer(const Request& request) {
+    void answer(const Request& request, const Respond& respond) {
         try {
-            if (auto reply = answerScoreRoute(request, config, store)) return *reply;
-            if (auto reply = answerMessageRoute(request, config, broker)) return *reply;
-            if (auto reply = answerPrivacyPage(request)) return *reply;
-            return errorReply(Status::notFound, "nothing is at this address");
+            if (auto reply = answerScoreRoute(request, config, store)) return respond(std::move(*reply));
+            if (answerMessageRoute(request, config, broker, respond)) return;
+            if (auto reply = answerPrivacyPage(request)) return respond(std::move(*reply));
+            respond(errorReply(Status::notFound, "nothing is at this address"));
         } catch (const Refusal& refusal) {
-            return errorReply(refusal.status, refusal.reason);
+            respond(errorReply(refusal.status, refusal.reason));
         } catch (const std::exception& failure) {
             fmt::print(stderr, "service: {}\n", failure.what());
-            return errorReply(Status::failed, "the service could not do this");
+            respond(errorReply(Status::failed, "the service could not do this"));
         }
     }
 

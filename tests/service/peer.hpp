@@ -23,10 +23,11 @@ struct Answer {
     json decoded() const { return json::parse(body); }
 };
 
-/// A loopback connection that sends its bytes exactly as given, which an HTTP client would not.
+/// A loopback connection that sends its bytes exactly as given, which an HTTP client would not. Another loopback
+/// address, such as 127.0.0.2, makes it another client of the service.
 class Call {
 public:
-    Call(int port, std::string_view bytes);
+    Call(int port, std::string_view bytes, const char* from = "127.0.0.1");
     ~Call();
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "peer.hpp"
+#include "service/database.hpp"
+#include "support/tempFolder.hpp"
 
 namespace service::test {
 namespace {
@@ -115,12 +117,13 @@ TEST_F(Scores, ARefusalGivesAReasonThatCannotPassForSuccessAndChangesNothing) {
     EXPECT_EQ(ana.page("1"), json::array());
 }
 
+Answer signIn(int port, const std::string& idToken, const std::string& accessToken) {
+    const std::string form = fmt::format("tokenData={}&accessToken={}", idToken, accessToken);
+    return Call(port, postRequest("/mobileTools/webserver/createUser.php", form)).answer();
+}
+
 TEST_F(Scores, OnlyTheTestIdentitySignsInAndItsUserCanRace) {
     const TestIdentity identity = shippedConfig().testIdentity;
-    const auto signIn = [](int port, const std::string& idToken, const std::string& accessToken) {
-        const std::string form = fmt::format("tokenData={}&accessToken={}", idToken, accessToken);
-        return Call(port, postRequest("/mobileTools/webserver/createUser.php", form)).answer();
-    };
     EXPECT_EQ(signIn(port, "a.b.c", identity.accessToken).status, 403);
     EXPECT_EQ(signIn(port, identity.idToken, "other").status, 403);
 
@@ -134,6 +137,63 @@ TEST_F(Scores, OnlyTheTestIdentitySignsInAndItsUserCanRace) {
 
     const Server withoutIdentity({.database = ":memory:", .apiKey = shippedConfig().apiKey});
     EXPECT_EQ(signIn(withoutIdentity.port(), "", "").status, 403);
+}
+
+TEST_F(Scores, ADeviceUnderTheAccountsIdGetsAUserOfItsOwn) {
+    const TestIdentity identity = shippedConfig().testIdentity;
+    for (const bool signedInFirst : {true, false}) {
+        SCOPED_TRACE(signedInFirst);
+        const Server fresh(shippedConfig());
+        const auto signedIn = [&] {
+            Player account(ana);
+            account.port = fresh.port();
+            account.device = identity.accountId;
+            account.user = signIn(fresh.port(), identity.idToken, identity.accessToken).decoded().at("userID");
+            return account;
+        };
+        std::optional<Player> account;
+        if (signedInFirst) account = signedIn();
+        const Player squatter(fresh.port(), identity.accountId, "Squatter");
+        if (!signedInFirst) account = signedIn();
+        EXPECT_EQ(account->rename("Tester"), "Nick Name updated");
+        account->save("1", 900);
+
+        EXPECT_NE(squatter.user, account->user);
+        EXPECT_EQ(squatter.save("1", 100).status, 200);
+        // Nor does any user number stand for the account.
+        for (int number = 1; number <= 3; ++number) {
+            Player guess(squatter);
+            guess.user = std::to_string(number);
+            if (guess.user == squatter.user) continue;
+            EXPECT_EQ(guess.ask("updateNickName", {{"nickName", "Guess"}}).status, 403);
+            EXPECT_EQ(guess.save("1", 50).status, 403);
+        }
+        EXPECT_EQ(account->page("1"), R"([{"Nick":"Squatter","score":100,"idCar":"1|1","country":"BR"},
+                                         {"Nick":"Tester","score":900,"idCar":"1|1","country":""}])"_json);
+    }
+}
+
+TEST(Store, KeepsThePlayersOfAFileFromBeforeAccountsWereKeptApart) {
+    const support::TempFolder folder;
+    const auto file = folder / "scores.db";
+    Database(file, R"(
+        CREATE TABLE users (id INTEGER PRIMARY KEY, identity TEXT NOT NULL UNIQUE,
+                            nickname TEXT NOT NULL COLLATE NOCASE, country TEXT NOT NULL);
+        CREATE TABLE times (arrival INTEGER PRIMARY KEY, board TEXT NOT NULL, user INTEGER NOT NULL REFERENCES users,
+                            ticks INTEGER NOT NULL, car TEXT NOT NULL, UNIQUE (board, user));
+        INSERT INTO users VALUES (7, 'device-a', 'Ana', 'BR'), (8, 'device-b', 'Bob', 'IT');
+        INSERT INTO times VALUES (1, '1', 8, 400, '2|3'), (2, '1', 7, 500, '4|1'))");
+    Config config = shippedConfig();
+    config.database = file;
+    for (int start = 0; start < 2; ++start) {
+        const Server server(config);
+        const Player ana(server.port(), "device-a");
+        EXPECT_EQ(ana.user, "7");
+        EXPECT_EQ(ana.page("1"), R"([{"Nick":"Bob","score":400,"idCar":"2|3","country":"IT"},
+                                     {"Nick":"Ana","score":500,"idCar":"4|1","country":"BR"}])"_json);
+        EXPECT_EQ(ana.rename("bob"), "Nick Name Exist");
+        EXPECT_EQ(Player(server.port(), "device-c").user, "9");
+    }
 }
 
 }  // namespace

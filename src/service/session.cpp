@@ -1,0 +1,171 @@
+#include "service/session.hpp"
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include "service/form.hpp"
+
+namespace service {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using beast::error_code;
+
+constexpr std::size_t kMaxTargetBytes = 8192;
+constexpr std::size_t kMaxHeaderBytes = 16384;
+constexpr std::size_t kMaxBodyBytes = 8192;
+constexpr std::chrono::seconds kRequestTime{10};  ///< From the connection to the last byte of the request.
+constexpr std::chrono::seconds kReplyTime{10};
+constexpr std::chrono::seconds kLingerTime{1};
+constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+
+using Parser = http::request_parser<http::string_body>;
+using Header = Parser::value_type;
+
+/// Only a short, plain form is worth reading.
+std::optional<Reply> refuseBody(const Header& header) {
+    const auto length = wholeNumber(header[http::field::content_length]);
+    if (!length || header.count(http::field::transfer_encoding) != 0) {
+        return errorReply(Status::lengthRequired, "the body needs a Content-Length");
+    }
+    if (std::cmp_greater(*length, kMaxBodyBytes)) return errorReply(Status::tooLarge, "the body is too large");
+    if (header.count(http::field::content_encoding) != 0 ||
+        !header[http::field::content_type].starts_with("application/x-www-form-urlencoded")) {
+        return errorReply(Status::wrongEncoding, "the body must be a plain URL-encoded form");
+    }
+    return std::nullopt;
+}
+
+std::optional<Reply> refusalOf(const error_code& error) {
+    if (error == http::error::header_limit) return errorReply(Status::tooLong, "the request is malformed or too long");
+    if (error == http::error::body_limit) return errorReply(Status::tooLarge, "the body is too large");
+    return errorReply(Status::malformed, "the request is malformed or too long");
+}
+
+Request translate(const Header& from, std::string client) {
+    const std::string_view target = from.target();
+    Request request{.client = std::move(client),
+                    .method = std::string(from.method_string()),
+                    .path = std::string(target.substr(0, target.find('?'))),
+                    .apiKey = std::string(from["X-API-Key"])};
+    // Split before decoding, so that an encoded slash stays within its segment.
+    for (std::string_view rest = request.path; rest.starts_with('/');) {
+        const std::string_view segment = rest.substr(1, rest.find('/', 1) - 1);
+        request.segments.push_back(percentDecoded(segment, /*plusIsSpace=*/false));
+        rest.remove_prefix(segment.size() + 1);
+    }
+    if (from.method() == http::verb::post) request.form = formFields(from.body());
+    return request;
+}
+
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(asio::ip::tcp::socket socket, Share share)
+        : stream_(std::move(socket)),
+          share_(std::move(share)),
+          deadline_(std::chrono::steady_clock::now() + kRequestTime) {
+        parser_.header_limit(kMaxHeaderBytes);
+        parser_.body_limit(kMaxBodyBytes);
+    }
+
+    void start(const Dispatch& dispatch) {
+        dispatch_ = &dispatch;
+        stream_.expires_at(deadline_);
+        http::async_read_header(stream_, buffer_, parser_,
+                                [self = shared_from_this()](error_code error, std::size_t) { self->onHeader(error); });
+    }
+
+private:
+    void onHeader(const error_code& error) {
+        if (error) return refuse(error);
+        const Header& header = parser_.get();
+        if (header.target().size() > kMaxTargetBytes)
+            return send(errorReply(Status::tooLong, "the request is malformed or too long"));
+        if (header.method() == http::verb::post) {
+            if (auto refusal = refuseBody(header)) return send(std::move(*refusal));
+        }
+        if (parser_.is_done()) return dispatch();
+        if (beast::iequals(header[http::field::expect], "100-continue")) {
+            asio::async_write(stream_, asio::buffer(kGoOn), [self = shared_from_this()](error_code error, std::size_t) {
+                if (error) return;
+                self->readBody();
+            });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(stream_, buffer_, parser_, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return self->refuse(error);
+            self->dispatch();
+        });
+    }
+
+    /// A peer that sent nothing, or ran out of time, is not worth a reply.
+    void refuse(const error_code& error) {
+        if (error == beast::error::timeout || !parser_.got_some()) return;
+        send(*refusalOf(error));
+    }
+
+    void dispatch() {
+        // Kept alive by the reply's handler, however long the request takes to be answered.
+        (*dispatch_)(translate(parser_.get(), share_.client()), [self = shared_from_this()](Reply reply) {
+            asio::post(self->stream_.get_executor(),
+                       [self, reply = std::move(reply)]() mutable { self->send(std::move(reply)); });
+        });
+    }
+
+    void send(Reply reply) {
+        response_.result(static_cast<unsigned>(reply.status));
+        response_.set(http::field::content_type, reply.contentType);
+        response_.set(http::field::cache_control, "no-store");
+        response_.keep_alive(false);
+        response_.body() = std::move(reply.body);
+        response_.prepare_payload();
+        stream_.expires_after(kReplyTime);
+        http::async_write(stream_, response_, [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) self->linger();
+        });
+    }
+
+    /// Lets the reply reach a peer that is still sending: closing on unread bytes would reset the connection.
+    void linger() {
+        error_code ignored;
+        stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(kLingerTime);
+        drain();
+    }
+
+    void drain() {
+        stream_.async_read_some(asio::buffer(scrap_), [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) self->drain();
+        });
+    }
+
+    beast::tcp_stream stream_;
+    Share share_;
+    std::chrono::steady_clock::time_point deadline_;
+    const Dispatch* dispatch_ = nullptr;
+    beast::flat_buffer buffer_{kMaxHeaderBytes + kMaxBodyBytes};
+    Parser parser_;
+    http::response<http::string_body> response_{http::status::ok, 11};
+    std::array<char, 1024> scrap_{};
+};
+
+}  // namespace
+
+void startSession(asio::ip::tcp::socket socket, Share share, const Dispatch& dispatch) {
+    std::make_shared<Session>(std::move(socket), std::move(share))->start(dispatch);
+}
+
+}  // namespace service
