@@ -10,6 +10,7 @@ namespace {
 void showUntilAnswered(app::App& app, host::Window& window, std::string reason) {
     if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     engine::Runtime& runtime = app.runtime();
+    runtime.console.printLine(reason);
     runtime.alerts.show({"Velgrin cannot start", reason + "."}, [&runtime](int /*button*/) { runtime.requestExit(); });
     window.run(runtime, [](bool /*suspended*/) {});
 }

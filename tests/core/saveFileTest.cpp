@@ -95,16 +95,23 @@ TEST_F(Save, ABadMemberKeepsItsDefaultAndTheRestIsMerged) {
 
 TEST_F(Save, EachFileThatDoesNotReadIsKeptUnderANameOfItsOwnAndTheNewestStay) {
     test.documents.write("GameData.json.bad", "a career that an older game set aside");
-    const std::vector<std::string> damaged{R"({"money": 99)", "", "[1]", "7", "null", "\x01", R"({"lock": [)"};
-    for (const std::string& text : damaged) EXPECT_EQ(startOn(text).money, 50'000);
-
-    EXPECT_THAT(besides(), ElementsAre("GameData.json.bad", "GameData.json.bad.3", "GameData.json.bad.4",
-                                       "GameData.json.bad.5", "GameData.json.bad.6", "GameData.json.bad.7"));
-    for (int number = 3; number <= 7; ++number) {
-        EXPECT_EQ(test.documents.read("GameData.json.bad." + std::to_string(number)), damaged[number - 1]);
+    std::vector<std::string> damaged{R"({"money": 99)", "", "[1]", "7", "null", "\x01", R"({"lock": [)"};
+    while (std::ssize(damaged) < support::rounds("VELGRIN_MUTATIONS", 7)) {
+        damaged.push_back(R"({"money": )" + std::to_string(damaged.size()));
     }
+    for (const std::string& text : damaged) ASSERT_EQ(startOn(text).money, 50'000);
+
+    const int newest = std::ssize(damaged);
+    std::vector<std::string> kept{"GameData.json.bad"};
+    for (int number = newest - kKeptDamagedSaves + 1; number <= newest; ++number) {
+        kept.push_back("GameData.json.bad." + std::to_string(number));
+        EXPECT_EQ(test.documents.read(kept.back()), damaged[number - 1]);
+    }
+    std::ranges::sort(kept);
+    EXPECT_EQ(besides(), kept);
     EXPECT_EQ(test.documents.read("GameData.json.bad"), "a career that an older game set aside");
-    EXPECT_THAT(test.console(), Contains("GameData.json does not read; it is kept as GameData.json.bad.7"));
+    EXPECT_THAT(test.console(),
+                Contains("GameData.json does not read; it is kept as GameData.json.bad." + std::to_string(newest)));
 }
 
 TEST_F(Save, ASaveThatCannotBeReadIsLeftWhereItStands) {
@@ -116,34 +123,51 @@ TEST_F(Save, ASaveThatCannotBeReadIsLeftWhereItStands) {
 }
 
 TEST_F(Save, ATamperedSaveGivesNoMoreThanACareerCanMake) {
-    constexpr int kEntries = 100'000;
-    Json tampered{{"scoreUserName", std::string(kEntries, 'n')}, {"gsiUserEmail", std::string(256, '\x01')}};
-    for (const char* list : {"lock", "hiScore", "carScore", "carScoreVersion", "heart"}) {
-        tampered[list] = Json(std::vector<int>(kEntries, 1));
-    }
-    tampered["lock"] = Json(std::vector<bool>(kEntries, false));
-    tampered["car"]["version"] = Json(std::vector<int>(kEntries, 2));
-    // Every car and version, again and again.
-    for (int i = 0; i < kEntries; ++i) {
-        tampered["garage"]["car"].push_back(i % kCarCount + 1);
-        tampered["garage"]["version"].push_back(i / kCarCount % kVersionCount + 1);
-    }
-    const GameData& data = startOn(tampered.dump());
+    constexpr std::size_t kEntries = 100'000;
+    support::Mutator random(1);
+    for (int round = 0; round < support::rounds("VELGRIN_MUTATIONS", 1); ++round) {
+        // All the lists as long as the issue found them, and then of any length.
+        const auto length = [&] { return round == 0 ? kEntries : random.below(2 * kEntries); };
+        Json tampered{{"scoreUserName", std::string(length(), 'n')}, {"gsiUserEmail", std::string(256, '\x01')}};
+        for (const char* list : {"hiScore", "carScore", "carScoreVersion", "heart"}) {
+            tampered[list] = Json(std::vector<int>(length(), 1));
+        }
+        tampered["lock"] = Json(std::vector<bool>(length(), false));
+        tampered["car"]["version"] = Json(std::vector<int>(length(), 2));
+        // Every car and version, again and again.
+        std::vector<int> cars(length());
+        std::vector<int> versions(cars.size());
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            cars[i] = static_cast<int>(i % kCarCount + 1);
+            versions[i] = static_cast<int>(i / kCarCount % kVersionCount + 1);
+        }
+        tampered["garage"] = {{"car", cars}, {"version", versions}};
+        const GameData& data = startOn(tampered.dump());
 
-    EXPECT_EQ(std::min({data.lock.size(), data.hiScore.size(), data.carScore.size(), data.heart.size()}), 66);
-    EXPECT_EQ(std::max({data.lock.size(), data.hiScore.size(), data.carScore.size(), data.heart.size()}), 66);
-    EXPECT_TRUE(!data.lock[66] && data.heart[66] == 1 && data.car.version.size() == kCarCount);
-    EXPECT_EQ(data.garage.size(), kCarCount * kVersionCount);
-    for (int owned = 2; owned <= data.garage.size(); ++owned) EXPECT_NE(data.garage[owned], data.garage[1]);
-    EXPECT_TRUE(data.scoreUserName.empty() && data.gsiUserEmail.size() == 256) << "the longest text kept";
-    EXPECT_LT(std::filesystem::file_size(test.documents / kSaveFileName), kLargestCareer);
+        for (const int size : {data.lock.size(), data.hiScore.size(), data.carScore.size(), data.heart.size()}) {
+            ASSERT_EQ(size, kMaxCircuits) << round;
+        }
+        ASSERT_EQ(data.car.version.size(), kCarCount);
+        ASSERT_LE(data.garage.size(), kCarCount * kVersionCount);
+        for (int owned = 1; owned <= data.garage.size(); ++owned) {
+            for (int other = 1; other < owned; ++other) ASSERT_NE(data.garage[owned], data.garage[other]) << round;
+        }
+        ASSERT_EQ(data.gsiUserEmail.size(), 256U) << "the longest text kept";
+        ASSERT_LT(std::filesystem::file_size(test.documents / kSaveFileName), kLargestCareer) << round;
+        if (round == 0) {
+            EXPECT_TRUE(!data.lock[66] && data.heart[66] == 1 && data.scoreUserName.empty());
+            EXPECT_EQ(data.garage.size(), kCarCount * kVersionCount);
+        }
+    }
 }
 
 TEST_F(Save, AFailingSpellIsToldOnceAndTheFirstSaveAfterItKeepsAll) {
     if (const std::string why = support::SmallDisk::whyNot(); !why.empty()) GTEST_SKIP() << why;
     const support::SmallDisk disk(test.documents.path());
-    // All of the room, or one page short of what a save takes.
-    for (const std::size_t spare : {0, 4096}) {
+    support::Mutator random(1);
+    for (int round = 0; round < support::rounds("VELGRIN_FULL_DISKS", 2); ++round) {
+        // No room at all, or less than the two pages that a save takes.
+        const std::size_t spare = round == 0 ? 0 : round == 1 ? 4096 : random.below(2 * 4096);
         GameData& data = start();
         const std::string before = test.documents.read(kSaveFileName);
         disk.fill(spare);
