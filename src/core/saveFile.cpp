@@ -130,7 +130,11 @@ void readHearts(const FieldReader& file, Numbered<int>& heart) {
     reader({}, heart, kCount);
 }
 
-// Every list of the record is as long as a career can make it, whatever the file says.
+// Every list of the record keeps the length that a career gives it, whatever the file says.
+FieldReader recordIn(const Json& file) {
+    return FieldReader(file, Lists::keepLength);
+}
+
 void readMerged(const FieldReader& file, GameData& data) {
     visitMerged(data, file);
     readGarage(file, data.garage);
@@ -149,8 +153,8 @@ Json toJson(GameData& data, const Catalogue& catalogue) {
     return std::move(field.json);
 }
 
-/// Why a save failed, as the player would say it.
-std::string whyNotSaved(const engine::Status& written) {
+/// Why a file could not be written, as the player would say it.
+std::string whyNotWritten(const engine::Status& written) {
     const std::error_code cause = written.cause;
     if (cause == std::errc::no_space_on_device || cause == std::error_code(EDQUOT, std::generic_category())) {
         return "no space left";
@@ -162,13 +166,20 @@ std::string whyNotSaved(const engine::Status& written) {
     return cause ? cause.message() : written.error;
 }
 
+// A number that leaves room for the next one.
+constexpr int kMostSetAside = 1'000'000'000;
+
+std::string setAsidePrefix() {
+    return fmt::format("{}.bad.", kSaveFileName);
+}
+
 std::string setAsideName(int number) {
-    return fmt::format("{}.bad.{}", kSaveFileName, number);
+    return setAsidePrefix() + std::to_string(number);
 }
 
 /// The numbers of the saves set aside so far, the oldest first.
 std::vector<int> setAsideNumbers(const engine::Files& files) {
-    const std::string prefix = setAsideName(0).substr(0, setAsideName(0).size() - 1);
+    const std::string prefix = setAsidePrefix();
     std::vector<int> numbers;
     std::error_code error;
     const fs::path folder = files.path(Folder::documents, kSaveFileName)->parent_path();
@@ -176,9 +187,9 @@ std::vector<int> setAsideNumbers(const engine::Files& files) {
         const std::string name = entry->path().filename().string();
         if (!name.starts_with(prefix)) continue;
         int number = 0;
-        const char* digits = name.data() + prefix.size();
-        const auto [last, problem] = std::from_chars(digits, name.data() + name.size(), number);
-        if (problem == std::errc() && last == name.data() + name.size() && number > 0) numbers.push_back(number);
+        const char* const last = name.data() + name.size();
+        const auto [stop, problem] = std::from_chars(name.data() + prefix.size(), last, number);
+        if (problem == std::errc() && stop == last && number > 0 && number < kMostSetAside) numbers.push_back(number);
     }
     std::ranges::sort(numbers);
     return numbers;
@@ -187,19 +198,24 @@ std::vector<int> setAsideNumbers(const engine::Files& files) {
 /// Gives the save that does not read the next name of its own, and lets only the newest few stay.
 void setAside(engine::Runtime& runtime) {
     std::vector<int> kept = setAsideNumbers(runtime.files);
-    const int number = kept.empty() ? 1 : kept.back() + 1;
-    if (const engine::Status moved = runtime.files.rename(Folder::documents, kSaveFileName, setAsideName(number));
-        !moved) {
+    kept.push_back(kept.empty() ? 1 : kept.back() + 1);
+    const std::string name = setAsideName(kept.back());
+    if (const engine::Status moved = runtime.files.rename(Folder::documents, kSaveFileName, name); !moved) {
         throw std::runtime_error(
-            fmt::format("the save {} does not read, and cannot be set aside ({}): it is left as it "
-                        "is, rather than a new career begun over it",
-                        kSaveFileName, whyNotSaved(moved)));
+            fmt::format("the save {} does not read, and cannot be set aside ({}): it is left as "
+                        "it is, and no new career is begun over it",
+                        kSaveFileName, whyNotWritten(moved)));
     }
-    runtime.console.print("{} does not read; it is kept as {}", kSaveFileName, setAsideName(number));
-    kept.push_back(number);
-    for (auto oldest = kept.begin(); std::ssize(kept) - (oldest - kept.begin()) > kKeptDamagedSaves; ++oldest) {
-        (void)runtime.files.remove(Folder::documents, setAsideName(*oldest));
+    runtime.console.print("{} does not read; it is kept as {}", kSaveFileName, name);
+    for (std::ptrdiff_t oldest = 0; oldest < std::ssize(kept) - kKeptDamagedSaves; ++oldest) {
+        (void)runtime.files.remove(Folder::documents, setAsideName(kept[oldest]));
     }
+}
+
+void tellNotSaved(engine::Alerts& alerts, const engine::Status& written) {
+    alerts.show({"Progress not saved", fmt::format("Your progress cannot be kept: {}.\nThe game keeps it while it "
+                                                   "runs, and tries again at every save.",
+                                                   whyNotWritten(written))});
 }
 
 }  // namespace
@@ -211,7 +227,7 @@ SaveFile::SaveFile(engine::Runtime& runtime, const Catalogue& catalogue, GameDat
 }
 
 void SaveFile::CheckSaveStateIntegrity() {
-    if (const auto table = loadSaveOrKeepAsBad(runtime_)) readMerged(FieldReader(*table, Lists::keepLength), data_);
+    if (const auto table = loadSaveOrKeepAsBad(runtime_)) readMerged(recordIn(*table), data_);
 }
 
 void SaveFile::SaveGameData() const {
@@ -219,17 +235,14 @@ void SaveFile::SaveGameData() const {
     const bool wasFailing = std::exchange(failing_, !written);
     if (written) return;
     runtime_.console.print("Could not save {}", written.error);
-    if (wasFailing) return;
-    runtime_.alerts.show({"Progress not saved", fmt::format("Your progress cannot be kept: {}.\nThe game keeps it "
-                                                            "while it runs, and tries again at every save.",
-                                                            whyNotSaved(written))});
+    if (!wasFailing) tellNotSaved(runtime_.alerts, written);
 }
 
 void SaveFile::LoadGameData() {
     if (failing_) return;
     const auto table = engine::loadTable(runtime_.files, kSaveFileName);
     if (!table) return;
-    const FieldReader file(*table, Lists::keepLength);
+    const FieldReader file = recordIn(*table);
     readMerged(file, data_);
     visitRebuilt(data_, file);
     data_.hasNotification = file.find({"hasNotification"}) == true;
@@ -245,9 +258,9 @@ std::optional<Json> loadSaveOrKeepAsBad(engine::Runtime& runtime) {
         const engine::Status opened = runtime.files.probe(Folder::documents, kSaveFileName);
         if (opened.cause == std::errc::no_such_file_or_directory) return std::nullopt;
         throw std::runtime_error(
-            fmt::format("the save {} cannot be read ({}): it is left as it is, rather than a new "
-                        "career begun over it",
-                        kSaveFileName, opened ? "it ends early" : opened.cause.message()));
+            fmt::format("the save {} cannot be read ({}): it is left as it is, and no new career "
+                        "is begun over it",
+                        kSaveFileName, opened ? "it did not read through" : opened.cause.message()));
     }
     auto table = engine::parseJson(*content);
     if (table && table->is_object()) return table;
