@@ -61,6 +61,8 @@ App::~App() {
 }
 
 void App::launch() {
+    folderLock_.emplace(platform_.folders().documents);
+    runtime_.files.removeDrafts(engine::Folder::documents);
     if (settings_.serviceUrl.empty()) startService();
     platform_.standIns().signIn.account = settings_.signIn.testIdentity;
     game_.emplace(runtime_, settings_, launchArgs(options_));

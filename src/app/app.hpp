@@ -7,6 +7,7 @@
 #include "engine/runtime.hpp"
 #include "game/sceneTable.hpp"
 #include "host/desktop.hpp"
+#include "host/folderLock.hpp"
 #include "host/video/alertDialog.hpp"
 
 namespace service {
@@ -25,7 +26,8 @@ public:
     App(Options options, game::SceneTable scenes, Mode mode);
     ~App();
 
-    /// Runs the game's start-up and enters its first scene.
+    /// Holds the documents folder, runs the game's start-up and enters its first scene. Another game on the same
+    /// folder is refused before anything is written there.
     void launch();
 
     host::Desktop& platform() { return platform_; }
@@ -38,6 +40,8 @@ private:
     game::SceneTable scenes_;
     Options options_;
     game::Settings settings_;
+    // Let go last, once all that writes to the folder is gone.
+    std::optional<host::FolderLock> folderLock_;
     std::unique_ptr<service::Server> service_;
     host::Desktop platform_;
     engine::Runtime runtime_;

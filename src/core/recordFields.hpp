@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/numbered.hpp"
@@ -24,6 +26,13 @@ struct Within {
 inline constexpr double kHuge = 1e9;
 inline constexpr Within kCount{0, kHuge};
 
+/// Accepts the texts of at most that many bytes.
+struct UpTo {
+    std::size_t bytes;
+
+    bool operator()(const std::string& text) const { return text.size() <= bytes; }
+};
+
 struct AnyValue {
     bool operator()(const auto& /*value*/) const { return true; }
 };
@@ -46,10 +55,16 @@ public:
     engine::Json json = engine::Json::object();
 };
 
+/// What a list in the file does to a list field that is shorter.
+enum class Lists {
+    lengthen,    ///< As far as the file's list has no gap.
+    keepLength,  ///< The entries beyond the field's length are left out.
+};
+
 /// A value that is missing, of another type or not accepted leaves its field as it is.
 class FieldReader {
 public:
-    explicit FieldReader(const engine::Json& json) : json_(json) {}
+    explicit FieldReader(const engine::Json& json, Lists lists = Lists::lengthen) : json_(json), lists_(lists) {}
 
     const engine::Json& find(FieldPath path) const {
         const engine::Json* place = &json_;
@@ -63,12 +78,14 @@ public:
         if (value && accepts(*value)) field = *value;
     }
 
-    /// Entry by entry. A longer list in the file lengthens the field, as far as it has no gap.
+    /// Entry by entry.
     template <class T, class Check = AnyValue>
     void operator()(FieldPath path, Numbered<T>& field, Check accepts = {}) const {
         const engine::Json& list = find(path);
         if (!list.is_array()) return;
-        for (int number = 1; number <= std::ssize(list); ++number) {
+        const std::ptrdiff_t length =
+            lists_ == Lists::lengthen ? std::ssize(list) : std::min<std::ptrdiff_t>(std::ssize(list), field.size());
+        for (int number = 1; number <= length; ++number) {
             const auto value = engine::valueAs<T>(list[number - 1]);
             if (!value || !accepts(*value)) continue;
             if (field.has(number)) field[number] = *value;
@@ -78,6 +95,7 @@ public:
 
 private:
     const engine::Json& json_;
+    Lists lists_;
 };
 
 }  // namespace core

@@ -1,5 +1,8 @@
 #include "core/saveFile.hpp"
 
+#include <cerrno>
+#include <charconv>
+
 #include "core/functions/messages.hpp"
 #include "core/modulePrintR.hpp"
 #include "core/recordFields.hpp"
@@ -7,7 +10,9 @@
 namespace core {
 namespace {
 
+using engine::Folder;
 using engine::Json;
+namespace fs = std::filesystem;
 
 constexpr Within kSum{-kHuge, kHuge};
 
@@ -17,6 +22,9 @@ constexpr Within kPasses{-1e6, 1e6};
 constexpr Within kHearts{0, 1e3};
 constexpr Within kFuelBar{0, 300};
 
+// Longer than any id, address, name or link that a career is given.
+constexpr UpTo kText{256};
+
 constexpr Within kVolume{0, 1};
 constexpr Within kModel{1, kCarCount};
 constexpr Within kVersion{1, kVersionCount};
@@ -24,7 +32,7 @@ constexpr Within kVersion{1, kVersionCount};
 // What outlives a restart.
 template <class Visitor>
 void visitMerged(GameData& d, Visitor& field) {
-    field({"version"}, d.version);
+    field({"version"}, d.version, kText);
     field({"music"}, d.music, kVolume);
     field({"sound"}, d.sound, kVolume);
     field({"language"}, d.language,
@@ -37,15 +45,15 @@ void visitMerged(GameData& d, Visitor& field) {
     field({"ratedGame"}, d.ratedGame);
     field({"countRating"}, d.countRating, kCount);
     field({"maxCountRating"}, d.maxCountRating, kCount);
-    field({"linkToRating"}, d.linkToRating);
+    field({"linkToRating"}, d.linkToRating, kText);
     field({"gameExibitionBannerShow"}, d.gameExibitionBannerShow, kCount);
     field({"gameExibitionBannerCounter"}, d.gameExibitionBannerCounter, kCount);
-    field({"gsiUserID"}, d.gsiUserID);
-    field({"gsiUserEmail"}, d.gsiUserEmail);
-    field({"gsiUserFirstName"}, d.gsiUserFirstName);
-    field({"gsiUserDisplayName"}, d.gsiUserDisplayName);
-    field({"scoreUserID"}, d.scoreUserID);
-    field({"scoreUserName"}, d.scoreUserName);
+    field({"gsiUserID"}, d.gsiUserID, kText);
+    field({"gsiUserEmail"}, d.gsiUserEmail, kText);
+    field({"gsiUserFirstName"}, d.gsiUserFirstName, kText);
+    field({"gsiUserDisplayName"}, d.gsiUserDisplayName, kText);
+    field({"scoreUserID"}, d.scoreUserID, kText);
+    field({"scoreUserName"}, d.scoreUserName, kText);
     field({"instruction", "active"}, d.instruction.active);
     field({"instruction", "loop"}, d.instruction.loop);
     field({"control"}, d.control, Within{1, kMaxControl});
@@ -99,7 +107,8 @@ void writeTables(const GameData& d, const Catalogue& catalogue, FieldWriter& fie
     }
 }
 
-// The two lists only mean something side by side, so a pair that names no car is dropped whole.
+// The two lists only mean something side by side, so a pair that names no car is dropped whole, and so is one
+// that the garage holds already.
 void readGarage(const FieldReader& file, GameData::Garage& garage) {
     const Json& cars = file.find({"garage", "car"});
     const Json& versions = file.find({"garage", "version"});
@@ -107,7 +116,7 @@ void readGarage(const FieldReader& file, GameData::Garage& garage) {
     garage.car = garage.version = {};
     for (std::size_t i = 0; i < std::min(cars.size(), versions.size()); ++i) {
         const CarRef owned{engine::valueAs<int>(cars[i]).value_or(0), engine::valueAs<int>(versions[i]).value_or(0)};
-        if (owned.exists()) garage.add(owned);
+        if (owned.exists() && !garage.owns(owned)) garage.add(owned);
     }
 }
 
@@ -117,8 +126,13 @@ void readHearts(const FieldReader& file, Numbered<int>& heart) {
     Json hearts = file.find({"heart"});
     if (!locks.is_array() || !hearts.is_array()) return;
     if (hearts.size() > locks.size()) hearts.erase(hearts.begin() + std::ssize(locks), hearts.end());
-    const FieldReader reader(hearts);
+    const FieldReader reader(hearts, Lists::keepLength);
     reader({}, heart, kCount);
+}
+
+// Every list of the record keeps the length that a career gives it, whatever the file says.
+FieldReader recordIn(const Json& file) {
+    return FieldReader(file, Lists::keepLength);
 }
 
 void readMerged(const FieldReader& file, GameData& data) {
@@ -139,6 +153,71 @@ Json toJson(GameData& data, const Catalogue& catalogue) {
     return std::move(field.json);
 }
 
+/// Why a file could not be written, as the player would say it.
+std::string whyNotWritten(const engine::Status& written) {
+    const std::error_code cause = written.cause;
+    if (cause == std::errc::no_space_on_device || cause == std::error_code(EDQUOT, std::generic_category())) {
+        return "no space left";
+    }
+    if (cause == std::errc::read_only_file_system || cause == std::errc::permission_denied ||
+        cause == std::errc::operation_not_permitted) {
+        return "the folder is read-only";
+    }
+    return cause ? cause.message() : written.error;
+}
+
+// A number that leaves room for the next one.
+constexpr int kMostSetAside = 1'000'000'000;
+
+std::string setAsidePrefix() {
+    return fmt::format("{}.bad.", kSaveFileName);
+}
+
+std::string setAsideName(int number) {
+    return setAsidePrefix() + std::to_string(number);
+}
+
+/// The numbers of the saves set aside so far, the oldest first.
+std::vector<int> setAsideNumbers(const engine::Files& files) {
+    const std::string prefix = setAsidePrefix();
+    std::vector<int> numbers;
+    std::error_code error;
+    const fs::path folder = files.path(Folder::documents, kSaveFileName)->parent_path();
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        int number = 0;
+        const char* const last = name.data() + name.size();
+        const auto [stop, problem] = std::from_chars(name.data() + prefix.size(), last, number);
+        if (problem == std::errc() && stop == last && number > 0 && number < kMostSetAside) numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+/// Gives the save that does not read the next name of its own, and lets only the newest few stay.
+void setAside(engine::Runtime& runtime) {
+    std::vector<int> kept = setAsideNumbers(runtime.files);
+    kept.push_back(kept.empty() ? 1 : kept.back() + 1);
+    const std::string name = setAsideName(kept.back());
+    if (const engine::Status moved = runtime.files.rename(Folder::documents, kSaveFileName, name); !moved) {
+        throw std::runtime_error(
+            fmt::format("the save {} does not read, and cannot be set aside ({}): it is left as "
+                        "it is, and no new career is begun over it",
+                        kSaveFileName, whyNotWritten(moved)));
+    }
+    runtime.console.print("{} does not read; it is kept as {}", kSaveFileName, name);
+    for (std::ptrdiff_t oldest = 0; oldest < std::ssize(kept) - kKeptDamagedSaves; ++oldest) {
+        (void)runtime.files.remove(Folder::documents, setAsideName(kept[oldest]));
+    }
+}
+
+void tellNotSaved(engine::Alerts& alerts, const engine::Status& written) {
+    alerts.show({"Progress not saved", fmt::format("Your progress cannot be kept: {}.\nThe game keeps it while it "
+                                                   "runs, and tries again at every save.",
+                                                   whyNotWritten(written))});
+}
+
 }  // namespace
 
 SaveFile::SaveFile(engine::Runtime& runtime, const Catalogue& catalogue, GameData& data)
@@ -148,17 +227,22 @@ SaveFile::SaveFile(engine::Runtime& runtime, const Catalogue& catalogue, GameDat
 }
 
 void SaveFile::CheckSaveStateIntegrity() {
-    if (const auto table = loadSaveOrKeepAsBad(runtime_)) readMerged(FieldReader(*table), data_);
+    if (const auto table = loadSaveOrKeepAsBad(runtime_)) readMerged(recordIn(*table), data_);
 }
 
 void SaveFile::SaveGameData() const {
-    engine::saveTable(runtime_, kSaveFileName, toJson(data_, catalogue_));
+    const engine::Status written = runtime_.files.write(Folder::documents, kSaveFileName, text());
+    const bool wasFailing = std::exchange(failing_, !written);
+    if (written) return;
+    runtime_.console.print("Could not save {}", written.error);
+    if (!wasFailing) tellNotSaved(runtime_.alerts, written);
 }
 
 void SaveFile::LoadGameData() {
+    if (failing_) return;
     const auto table = engine::loadTable(runtime_.files, kSaveFileName);
     if (!table) return;
-    const FieldReader file(*table);
+    const FieldReader file = recordIn(*table);
     readMerged(file, data_);
     visitRebuilt(data_, file);
     data_.hasNotification = file.find({"hasNotification"}) == true;
@@ -169,9 +253,18 @@ std::string SaveFile::text() const {
 }
 
 std::optional<Json> loadSaveOrKeepAsBad(engine::Runtime& runtime) {
-    auto table = engine::loadTableOrKeepAsBad(runtime, kSaveFileName);
-    if (!table || table->is_object()) return table;
-    engine::keepAsBad(runtime, kSaveFileName);
+    const auto content = runtime.files.read(Folder::documents, kSaveFileName);
+    if (!content) {
+        const engine::Status opened = runtime.files.probe(Folder::documents, kSaveFileName);
+        if (opened.cause == std::errc::no_such_file_or_directory) return std::nullopt;
+        throw std::runtime_error(
+            fmt::format("the save {} cannot be read ({}): it is left as it is, and no new career "
+                        "is begun over it",
+                        kSaveFileName, opened ? "it did not read through" : opened.cause.message()));
+    }
+    auto table = engine::parseJson(*content);
+    if (table && table->is_object()) return table;
+    setAside(runtime);
     return std::nullopt;
 }
 

@@ -16,12 +16,15 @@ inline constexpr std::string_view kSaveFileName = "GameData.json";
 /// Keeps the save record in its file in the documents folder.
 class SaveFile {
 public:
-    /// Merges the file over the record's defaults, and writes the result back.
+    /// Merges the file over the record's defaults, and writes the result back. Throws std::runtime_error when the
+    /// file is there but cannot be read, or set aside: a new career would take its place.
     SaveFile(engine::Runtime& runtime, const Catalogue& catalogue, GameData& data);
 
-    /// Writes the whole record. A failure gives a console line and leaves the old file whole.
+    /// Writes the whole record. A failure leaves the old file whole and the record as it is, and every later save
+    /// tries again; the player is told at the first failure of each spell.
     void SaveGameData() const;
-    /// Takes the record back to what the file holds, if there is one.
+    /// Takes the record back to what the file holds, if there is one. Not while a save is failing: then the file
+    /// is behind the record.
     void LoadGameData();
 
     /// The record as it would be written now.
@@ -33,9 +36,15 @@ private:
     engine::Runtime& runtime_;
     const Catalogue& catalogue_;
     GameData& data_;
+    mutable bool failing_ = false;
 };
 
-/// The save file's content. One that holds no record is kept as ".bad", so that writing a new one loses nothing.
+/// How many saves that did not read are kept beside the save, the newest ones.
+inline constexpr int kKeptDamagedSaves = 5;
+
+/// The save file's content, or nothing when there is none. One that holds no record is set aside under a name of its
+/// own, "GameData.json.bad.1" and up, so that writing a new one loses nothing. One that cannot be read at all is left
+/// where it stands, and so is one that cannot be set aside: both throw std::runtime_error.
 std::optional<nlohmann::json> loadSaveOrKeepAsBad(engine::Runtime& runtime);
 /// Dumps the save file to the console.
 void ShowGameData(engine::Runtime& runtime);

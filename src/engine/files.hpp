@@ -5,12 +5,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
 /// The outcome of something that can fail: true when it worked, and otherwise the reason.
 struct [[nodiscard]] Status {
     std::string error;
+    std::error_code cause;  ///< What the system answered, when it was the system that refused.
 
     explicit operator bool() const { return error.empty(); }
 };
@@ -47,10 +49,15 @@ public:
     std::optional<std::string> read(Folder folder, std::string_view name) const;
 
     /// Replaces the file in one step, once the new content is on the disk: a crash leaves the old one or the new.
+    /// Each write goes through a draft of its own, so that two writers never mix their bytes.
     Status write(Folder folder, std::string_view name, std::string_view content) const;
     Status remove(Folder folder, std::string_view name) const;
+    /// Gives a file another name, but never one that is taken.
+    Status rename(Folder folder, std::string_view name, std::string_view newName) const;
     /// Renames a file that does not read to name + ".bad", so that writing a new one loses nothing.
     Status keepAsBad(Folder folder, std::string_view name) const;
+    /// Removes the drafts that a write cut short left in the top of the folder. Only for the one who holds it.
+    void removeDrafts(Folder folder) const;
 
 private:
     std::optional<std::filesystem::path> writablePath(Folder folder, std::string_view name) const;

@@ -27,7 +27,8 @@ struct LaunchArgs {
 /// they stand, and each may rely on those above it. The steps themselves are in gameConfig.cpp.
 class Game {
 public:
-    /// Throws std::runtime_error when the game's data is damaged, or the save comes from a newer version.
+    /// Throws std::runtime_error when the game's data is damaged, or the save cannot be read or comes from a newer
+    /// version.
     Game(engine::Runtime& runtime, Settings settings, LaunchArgs launchArgs = {});
     ~Game();
     Game(const Game&) = delete;

@@ -33,11 +33,27 @@ TEST_F(FilesTest, NamesThatLeaveTheFolderAreRefused) {
 }
 
 TEST_F(FilesTest, AFailedSaveIsToldAndLeavesTheOldTable) {
-    ASSERT_TRUE(saveTable(runtime(), "t.json", {{"coins", 1}}));
-    std::filesystem::create_symlink("/dev/full", documents / "t.json.tmp");
-    EXPECT_FALSE(saveTable(runtime(), "t.json", {{"coins", 2}}));
-    EXPECT_THAT(console(), ElementsAre(testing::HasSubstr("t.json")));
-    EXPECT_EQ(documents.read("t.json"), R"({"coins":1})");
+    // The longest name that a file may have leaves no room for its draft's.
+    const std::string name = std::string(250, 't') + ".json";
+    documents.write(name, R"({"coins":1})");
+    EXPECT_FALSE(saveTable(runtime(), name, {{"coins", 2}}));
+    EXPECT_THAT(console(), ElementsAre(testing::HasSubstr("File name too long")));
+    EXPECT_EQ(documents.read(name), R"({"coins":1})");
+}
+
+TEST_F(FilesTest, ARenameTakesNoNameThatIsTakenAndDraftsLeftBehindAreSwept) {
+    documents.write("a.json", "a");
+    documents.write("b.json", "b");
+    EXPECT_FALSE(files.rename(Folder::documents, "a.json", "b.json"));
+    EXPECT_TRUE(files.rename(Folder::documents, "a.json", "c.json"));
+    EXPECT_TRUE(documents.read("b.json") == "b" && documents.read("c.json") == "a" && !documents.has("a.json"));
+
+    for (const char* name : {"c.json.tmp-12-0", "sub/c.json.tmp-12-1", "c.json.tmp", "c.json.tmp-x"})
+        documents.write(name, "");
+    files.removeDrafts(Folder::documents);
+    EXPECT_FALSE(documents.has("c.json.tmp-12-0"));
+    for (const char* name : {"sub/c.json.tmp-12-1", "c.json.tmp", "c.json.tmp-x", "c.json"})
+        EXPECT_TRUE(documents.has(name)) << name;
 }
 
 TEST_F(FilesTest, AFileThatHoldsNoTableIsKeptAsBad) {

@@ -90,7 +90,7 @@ TEST(RetiredRecord, AFileThatIsNoRecordIsKept) {
     for (const char* save : {R"({"money": 9)", "[1]"}) {
         WordGame test;
         test.launchOn(save);
-        EXPECT_EQ(test.documents.read("GameData.json.bad"), save);
+        EXPECT_EQ(test.documents.read("GameData.json.bad.1"), save);
         EXPECT_EQ(test.file()["money"], 50);
     }
 }
