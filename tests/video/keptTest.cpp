@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "host/video/bitmap.hpp"
@@ -22,6 +23,9 @@ TEST(KeptPictures, AreReadyInAWindowFromItsFirstFrameAndStaySo) {
     const auto kept = resources.write("data/kept.png", Bitmap(700, 400, kGreen).toPng().value());
     screen.keepReady("data/kept.png");
     const host::Window window(screen);
+    // As a hidden surface does, this keeps the driver loaded once the window has gone: unloading it leaks.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
     screen.draw(test.runtime());
     std::filesystem::remove(kept);
     test.events();  // The window's icon is not among these resources.
