@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 #include <benchmark/benchmark.h>
@@ -26,6 +27,8 @@ void assumePlainMachine() {
     for (const auto& [name, value] : kVariables) setenv(name, value, /*replace=*/0);
 }
 
+}  // namespace
+
 double askNewProcess(const Probe& probe) {
     const std::string command = fmt::format("exec /proc/{}/exe {} {}", getpid(), kProbeOption, probe.name);
     const double start = nowInMilliseconds();
@@ -36,6 +39,8 @@ double askNewProcess(const Probe& probe) {
     if (pclose(output) != 0) throw std::runtime_error(probe.name + " failed");
     return std::stod(lastLine) - (probe.figure == Probe::Figure::moment ? start : 0);
 }
+
+namespace {
 
 void runProbe(benchmark::State& state, const Probe& probe) {
     std::vector<double> figures;
@@ -57,10 +62,12 @@ void registerProbes() {
             ->Iterations(rounds(kProcessesPerProbe))
             ->Unit(benchmark::kSecond);
     }
+    registerIdleBenchmarks();
 }
 
 void answerProbe(std::string_view name) {
-    const std::vector<Probe> probes = screenProbes();
+    std::vector<Probe> probes = screenProbes();
+    std::ranges::move(idleProbes(), std::back_inserter(probes));
     const auto probe = std::ranges::find(probes, name, &Probe::name);
     if (probe == probes.end()) throw std::runtime_error(fmt::format("there is no probe named \"{}\"", name));
     assumePlainMachine();

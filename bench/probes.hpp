@@ -14,6 +14,7 @@ struct Probe {
         milliseconds,
         megabytes,
         moment,  ///< A reading of `nowInMilliseconds`, which is reported as the time since the process was started.
+        cores,   ///< Seconds of processor time, of all its threads, for each second of the wall clock.
     };
 
     std::string name;
@@ -27,9 +28,16 @@ constexpr std::string_view kProbeOption = "--probe";
 double nowInMilliseconds();
 
 std::vector<Probe> screenProbes();
+/// The first is the yardstick for the others.
+std::vector<Probe> idleProbes();
+
+/// Measures in a new process, and gives its figure.
+double askNewProcess(const Probe& probe);
 
 /// Makes a benchmark of each probe.
 void registerProbes();
+/// Makes a benchmark of each idle probe but the first, which it measures beside.
+void registerIdleBenchmarks();
 /// Measures in this process, and prints the figure as the last line.
 void answerProbe(std::string_view name);
 

@@ -58,19 +58,11 @@ double millisecondsFor(auto&& work) {
     return 1000 * secondsFor(work);
 }
 
-/// Late in a career, when the garage and the hub have the most to show.
-void ownEverything(game::Game& game) {
-    for (int car = 1; car <= core::kCarCount; ++car) {
-        for (int version = 1; version <= core::kVersionCount; ++version) game.data.garage.add({car, version});
-    }
-    game.data.lock = core::Numbered<bool>(core::kMaxCircuits, false);
-}
-
 /// A new game that has gone the shortest way to the scene before `next`, and drawn one frame of each scene on it.
 class GameBefore : public WindowedGame {
 public:
     explicit GameBefore(std::string_view next) {
-        ownEverything(game());
+        ownEverything();
         finishEffect();
         showFrame();
         approach(next);

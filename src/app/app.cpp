@@ -3,6 +3,7 @@
 #include <random>
 
 #include "host/net/url.hpp"
+#include "race/view/setClimate.hpp"
 #include "service/server.hpp"
 
 namespace app {
@@ -67,6 +68,7 @@ void App::launch() {
     platform_.standIns().signIn.account = settings_.signIn.testIdentity;
     game_.emplace(runtime_, settings_, launchArgs(options_));
     scenes_.addTo(*game_);
+    race::keepOverlaysReady(runtime_.graphics);
     game_->start();
 }
 

@@ -19,6 +19,9 @@ public:
 
     /// The size in points of a picture among the resources. A missing one is reported once, by path.
     virtual std::optional<Size> pictureSize(std::string_view path) = 0;
+    /// Asks that a large picture be made ready ahead, and kept so, for a scene that must show it from its first
+    /// frame. Where nothing is shown, nothing comes of it.
+    virtual void keepReady(std::string_view /*path*/) {}
     virtual double textWidth(std::string_view font, double size, std::string_view text) = 0;
     virtual double lineHeight(std::string_view font, double size) = 0;
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
+
+#include <png.h>
 
 namespace assets {
 namespace {
@@ -15,6 +19,8 @@ using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
 constexpr int kChannels = 4;
 // Three box blurs in a row are close to a Gaussian one.
 constexpr int kBlurPasses = 3;
+constexpr int kMostCompression = 9;
+constexpr unsigned kOpaque = 255;
 
 Pattern gradient(cairo_pattern_t* blank, const std::vector<Stop>& stops) {
     for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgba(blank, at, c.r, c.g, c.b, c.a);
@@ -47,6 +53,30 @@ void blurLine(unsigned char* first, std::ptrdiff_t step, int count, int radius) 
             sum += value(i + radius + 1) - value(i - radius);
         }
     }
+}
+
+// libpng reports an error by jumping back to `setjmp`, so no object with a destructor may be made in between.
+bool writeRows(png_structp png, png_infop info, std::FILE* stream, Size size, int type, png_byte* pixels) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, stream);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, kMostCompression);
+    png_set_IHDR(png, info, size.width, size.height, 8, type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    const std::ptrdiff_t rowBytes = png_get_rowbytes(png, info);
+    for (int y = 0; y < size.height; ++y) png_write_row(png, pixels + y * rowBytes);
+    png_write_end(png, info);
+    return true;
+}
+
+void writeUnfilteredPng(const std::filesystem::path& file, Size size, int type, std::vector<png_byte>& pixels) {
+    const Owned<std::FILE, std::fclose> stream(std::fopen(file.c_str(), "wb"));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const bool written = stream && info && writeRows(png, info, stream.get(), size, type, pixels.data());
+    png_destroy_write_struct(&png, &info);
+    if (!written || std::fflush(stream.get()) != 0) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
@@ -155,12 +185,43 @@ void Canvas::shadowed(Point offset, double reach, Colour colour, const Steps& st
     });
 }
 
-void Canvas::save(const std::filesystem::path& file) const {
+void Canvas::save(const std::filesystem::path& file, Encoding encoding) const {
     cairo_status_t status = cairo_status(context_.get());
+    if (status == CAIRO_STATUS_SUCCESS && encoding == Encoding::quick) return saveUnfiltered(file);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface_.get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
     }
+}
+
+// The same pixels as Cairo's own writer gives: colour divided by alpha as it rounds, and no alpha channel when all is
+// opaque. Only the rows are not filtered.
+void Canvas::saveUnfiltered(const std::filesystem::path& file) const {
+    cairo_surface_flush(surface_.get());
+    const int width = cairo_image_surface_get_width(surface_.get());
+    const int height = cairo_image_surface_get_height(surface_.get());
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface_.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    const auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]; };
+    bool opaque = true;
+    for (int y = 0; y < height && opaque; ++y) {
+        for (int x = 0; x < width && opaque; ++x) opaque = pixel(x, y) >> 24 == kOpaque;
+    }
+    const int channels = opaque ? 3 : kChannels;
+    std::vector<png_byte> pixels(static_cast<std::size_t>(width) * height * channels);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t argb = pixel(x, y);
+            const unsigned alpha = argb >> 24;
+            png_byte* out = &pixels[(static_cast<std::size_t>(y) * width + x) * channels];
+            for (int channel = 0; channel < 3 && alpha > 0; ++channel) {
+                const unsigned premultiplied = (argb >> (16 - 8 * channel)) & 0xFF;
+                out[channel] = static_cast<png_byte>((premultiplied * kOpaque + alpha / 2) / alpha);
+            }
+            if (!opaque) out[3] = static_cast<png_byte>(alpha);
+        }
+    }
+    writeUnfilteredPng(file, {width, height}, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, pixels);
 }
 
 void Canvas::trace(const Path& path) {
@@ -217,11 +278,12 @@ void Canvas::blur(cairo_surface_t* surface, double reach) const {
     cairo_surface_mark_dirty(surface);
 }
 
-void writePicture(const Output& output, std::string_view name, Size size, const Drawing& draw, Twin twin) {
+void writePicture(const Output& output, std::string_view name, Size size, const Drawing& draw, Twin twin,
+                  Canvas::Encoding encoding) {
     const auto render = [&](int pixelsPerPoint, const std::filesystem::path& file) {
         Canvas canvas(size, pixelsPerPoint);
         draw(canvas);
-        canvas.save(file);
+        canvas.save(file, encoding);
     };
     const std::filesystem::path file = output.file(name);
     render(1, file);
@@ -230,7 +292,9 @@ void writePicture(const Output& output, std::string_view name, Size size, const 
 
 void writePictures(const Output& output, const std::string& folder, const std::vector<Picture>& pictures) {
     const std::string prefix = folder + "/";
-    for (const auto& [name, size, draw, twin] : pictures) writePicture(output, prefix + name, size, draw, twin);
+    for (const auto& [name, size, draw, twin, encoding] : pictures) {
+        writePicture(output, prefix + name, size, draw, twin, encoding);
+    }
 }
 
 }  // namespace assets

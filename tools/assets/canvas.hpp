@@ -61,10 +61,14 @@ public:
     /// Lays a soft shadow of whatever is drawn under it. `offset` does not turn with a placement.
     void shadowed(Point offset, double reach, Colour colour, const Steps& steps);
 
-    void save(const std::filesystem::path& file) const;
+    /// Quick to decode, and a little larger: with no filter, a reader has nothing to undo row by row.
+    enum class Encoding { small, quick };
+    void save(const std::filesystem::path& file, Encoding encoding = Encoding::small) const;
 
 private:
     using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+
+    void saveUnfiltered(const std::filesystem::path& file) const;
 
     void trace(const Path& path);
     void use(const Paint& paint);
@@ -84,13 +88,15 @@ enum class Twin { none, doubled };
 
 /// Writes a picture such as "graphic/gui/coin.png", and "coin@2x.png" beside it unless told otherwise.
 void writePicture(const Output& output, std::string_view name, Size size, const Drawing& draw,
-                  Twin twin = Twin::doubled);
+                  Twin twin = Twin::doubled, Canvas::Encoding encoding = Canvas::Encoding::small);
 
 struct Picture {
     std::string name;
     Size size;
     Drawing draw;
     Twin twin = Twin::doubled;
+    /// Quick for a large picture that a scene shows on its first frame, so that the scene opens without a wait.
+    Canvas::Encoding encoding = Canvas::Encoding::small;
 };
 
 void writePictures(const Output& output, const std::string& folder, const std::vector<Picture>& pictures);

@@ -16,7 +16,7 @@ bool showsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
-SDL_Window* openWindow(Display::Mode mode) {
+SDL_Window* openWindow(Display::Mode mode, std::optional<engine::Size> size) {
     double scale = 1;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (mode == Display::Mode::window) {
@@ -27,9 +27,10 @@ SDL_Window* openWindow(Display::Mode mode) {
     }
     // The content is two by three: whole thirds of the height leave no sliver of a bar.
     const int third = static_cast<int>(engine::kContentHeight * scale / 3);
+    if (!size) size = engine::Size{2.0 * third, 3.0 * third};
     const auto open = [&](Uint32 extraFlags) {
-        return SDL_CreateWindow("Velgrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * third, 3 * third,
-                                flags | extraFlags);
+        return SDL_CreateWindow("Velgrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size->width), static_cast<int>(size->height), flags | extraFlags);
     };
     SDL_Window* window = open(SDL_WINDOW_OPENGL);
     if (!window) window = open(0);
@@ -79,9 +80,9 @@ Display::Video::Video(Mode mode) {
     }
 }
 
-Display::Display(Mode mode, Pictures& pictures, Fonts& fonts)
+Display::Display(Mode mode, Pictures& pictures, Fonts& fonts, std::optional<engine::Size> windowSize)
     : video_(mode),
-      window_(openWindow(mode)),
+      window_(openWindow(mode, windowSize)),
       renderer_(openRenderer(*window_, mode)),
       textures_(*renderer_, pictures, fonts) {}
 

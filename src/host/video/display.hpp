@@ -13,8 +13,9 @@ public:
     enum class Mode { window, hidden };
     using Layers = std::initializer_list<const engine::Object*>;
 
-    /// Throws `std::runtime_error` when there is nothing to draw on.
-    Display(Mode mode, Pictures& pictures, Fonts& fonts);
+    /// Throws `std::runtime_error` when there is nothing to draw on. A window opens at the size that suits the
+    /// desktop, unless `windowSize` says otherwise.
+    Display(Mode mode, Pictures& pictures, Fonts& fonts, std::optional<engine::Size> windowSize = {});
 
     SDL_Window& window() const { return *window_; }
     engine::Viewport viewport() const;

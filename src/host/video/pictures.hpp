@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/geometry.hpp"
 #include "host/video/bitmap.hpp"
@@ -32,6 +34,11 @@ public:
     /// Empty when the file is damaged; the picture then counts as missing.
     Bitmap decode(const Picture& picture, bool twin);
 
+    /// Notes a picture that is to be decoded ahead and kept.
+    void keep(std::string_view path) { toKeep_.emplace_back(path); }
+    /// Those noted since the last call.
+    std::vector<std::string> takeToKeep() { return std::exchange(toKeep_, {}); }
+
 private:
     struct Entry {
         Picture picture;
@@ -44,6 +51,7 @@ private:
     std::filesystem::path root_;
     OnMissing onMissing_;
     std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<std::string> toKeep_;
 };
 
 }  // namespace host

@@ -17,6 +17,10 @@ std::optional<engine::Size> Screen::pictureSize(std::string_view path) {
     return picture ? std::optional(picture->size) : std::nullopt;
 }
 
+void Screen::keepReady(std::string_view path) {
+    pictures_->keep(path);
+}
+
 double Screen::textWidth(std::string_view font, double size, std::string_view text) {
     return (*fonts_)[font].width(text) * size;
 }

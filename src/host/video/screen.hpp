@@ -27,6 +27,7 @@ public:
     ~Screen() override;
 
     std::optional<engine::Size> pictureSize(std::string_view path) override;
+    void keepReady(std::string_view path) override;
     double textWidth(std::string_view font, double size, std::string_view text) override;
     double lineHeight(std::string_view font, double size) override;
     engine::Box visibleArea() const override;

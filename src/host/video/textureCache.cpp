@@ -71,6 +71,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer, Pictures& pictures, Fonts& fo
 void TextureCache::beginFrame() {
     if (atlasFull_ && restartWouldMakeRoom()) restartAtlas();
     dropIdleTextures();
+    makeKeptTextures();
     ++frame_;
 }
 
@@ -92,8 +93,7 @@ std::optional<engine::Patch> TextureCache::picture(std::string_view path, const 
     const Key key{
         picture, halvings, {rounded(part.left), rounded(part.top), rounded(part.right), rounded(part.bottom)}};
     const Entry* entry = recall(key);
-    if (!entry) entry = storeLarge(key, *picture, part, halvings);
-    if (!entry) entry = &store(key, prepare(*picture, part, halvings));
+    if (!entry) entry = &make(key, *picture, part, halvings);
     return entry->content.patch.texture ? std::optional(entry->content.patch) : std::nullopt;
 }
 
@@ -112,6 +112,12 @@ engine::Patch TextureCache::dot(int diameterPixels) {
     const Key key{.detail = diameterPixels};
     const Entry* entry = recall(key);
     return (entry ? *entry : store(key, drawDot(diameterPixels))).content.patch;
+}
+
+TextureCache::Entry& TextureCache::make(const Key& key, const Picture& picture, const engine::Box& region,
+                                        int halvings) {
+    Entry* entry = storeLarge(key, picture, region, halvings);
+    return entry ? *entry : store(key, prepare(picture, region, halvings));
 }
 
 TextureCache::Entry* TextureCache::recall(const Key& key) {
@@ -208,12 +214,26 @@ bool TextureCache::restartWouldMakeRoom() const {
     return idleBytes > atlas_.bytes() / 4;
 }
 
+// Only a window that shows has frames to come that need them; a hidden surface draws now and then, for a picture of
+// the screen. They are made as they would be for a frame that shows them at their own size.
+void TextureCache::makeKeptTextures() {
+    SDL_Window* window = SDL_RenderGetWindow(&renderer_);
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return;
+    for (const std::string& path : pictures_.takeToKeep()) {
+        const Picture* picture = pictures_.find(path);
+        if (!picture) continue;
+        const engine::Box whole{0, 0, picture->size.width, picture->size.height};
+        const Key key{picture, 0, {0, 0, rounded(whole.right), rounded(whole.bottom)}};
+        make(key, *picture, whole, 0).kept = true;
+    }
+}
+
 void TextureCache::dropIdleTextures() {
     std::ranges::sort(ownTextures_, std::greater(), [&](const Key& key) { return entries_.at(key).lastFrame; });
     std::size_t idleBytes = 0;
     std::erase_if(ownTextures_, [&](const Key& key) {
         const Entry& entry = entries_.at(key);
-        if (entry.lastFrame == frame_) return false;
+        if (entry.lastFrame == frame_ || entry.kept) return false;
         idleBytes += entry.bytes;
         return idleBytes > kIdleBytesKept && entries_.erase(key) > 0;
     });

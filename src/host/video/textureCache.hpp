@@ -13,7 +13,8 @@ namespace host {
 /// Makes textures of pictures and glyphs when they are first drawn, and lets go of those that no longer are.
 ///
 /// All that is small shares one atlas, which is started afresh when it is full of things that are not in use.
-/// What is large, or finds no room there, gets a texture of its own.
+/// What is large, or finds no room there, gets a texture of its own. A picture to be kept ready gets one as soon as a
+/// window shows, before its first frame, and keeps it.
 class TextureCache : public engine::Textures {
 public:
     /// Throws `SdlError` when the renderer cannot make the atlas.
@@ -52,8 +53,10 @@ private:
         std::size_t bytes = 0;
         std::int64_t lastFrame = 0;
         bool large = false;  ///< Too large to share the atlas.
+        bool kept = false;   ///< Made ahead, and never let go.
     };
 
+    Entry& make(const Key& key, const Picture& picture, const engine::Box& region, int halvings);
     Entry* recall(const Key& key);
     Entry& store(const Key& key, const Bitmap& bitmap);
     Entry* storeLarge(const Key& key, const Picture& picture, const engine::Box& region, int halvings);
@@ -62,6 +65,7 @@ private:
     void restartAtlas();
     bool restartWouldMakeRoom() const;
     void dropIdleTextures();
+    void makeKeptTextures();
 
     SDL_Renderer& renderer_;
     Pictures& pictures_;

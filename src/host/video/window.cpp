@@ -86,9 +86,9 @@ private:
 
 }  // namespace
 
-Window::Window(Screen& screen) : screen_(screen) {
+Window::Window(Screen& screen, std::optional<engine::Size> size) : screen_(screen) {
     screen.display_.reset();
-    screen.display_ = std::make_unique<Display>(Display::Mode::window, *screen.pictures_, *screen.fonts_);
+    screen.display_ = std::make_unique<Display>(Display::Mode::window, *screen.pictures_, *screen.fonts_, size);
     SDL_Window* window = &screen.display_->window();
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
     if (const Picture* icon = screen.pictures_->find(kIcon)) setIcon(*window, Bitmap::load(icon->file));

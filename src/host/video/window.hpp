@@ -10,7 +10,8 @@ namespace host {
 class Window {
 public:
     /// Throws `std::runtime_error` when there is no display. Make it before any `Screen` of the process has drawn.
-    explicit Window(Screen& screen);
+    /// It opens at the size that suits the desktop, unless `size` says otherwise.
+    explicit Window(Screen& screen, std::optional<engine::Size> size = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -9,6 +9,8 @@ namespace {
 using core::Periodo;
 using core::Phase;
 
+constexpr const char* kLightPicture = "data/graphic/road/clima/light.png";
+constexpr const char* kFogPicture = "data/graphic/road/clima/fog.png";
 constexpr engine::Millis kPhaseLength = 45'000ms;
 constexpr engine::Millis kFade = 6000ms;
 // Darkness falls more slowly than the fades, a step a frame, and one phase takes it only three quarters of the way.
@@ -39,10 +41,14 @@ double fogAlpha(const Phase& phase) {
 
 }  // namespace
 
+void keepOverlaysReady(engine::Graphics& graphics) {
+    for (const char* picture : {kLightPicture, kFogPicture}) graphics.keepReady(picture);
+}
+
 Climate::Climate(engine::Runtime& runtime, std::vector<Phase> phases) : Group(runtime), phases_(std::move(phases)) {}
 
 void Climate::light(engine::Group& layer) {
-    light_ = layer.addImage("data/graphic/road/clima/light.png", engine::kAtCentre);
+    light_ = layer.addImage(kLightPicture, engine::kAtCentre);
     light_->alpha = lightAlpha(phases_.front());
     atEachPhase(&Climate::setEffectLight);
 }
@@ -56,7 +62,7 @@ void Climate::periodo(engine::Group& layer) {
 }
 
 void Climate::fog(engine::Group& layer) {
-    fog_ = layer.addImage("data/graphic/road/clima/fog.png", engine::kAtCentre);
+    fog_ = layer.addImage(kFogPicture, engine::kAtCentre);
     fog_->alpha = fogAlpha(phases_.front());
     atEachPhase(&Climate::setEffectFog);
 }

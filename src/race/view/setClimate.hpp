@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "core/scenery.hpp"
+#include "engine/graphics.hpp"
 #include "engine/group.hpp"
 
 namespace race {
+
+/// A race may open at night or in fog, and must then not wait for these large overlays to be decoded.
+void keepOverlaysReady(engine::Graphics& graphics);
 
 /// The time of day: a tint, headlights and fog, which fade from one phase to the next at fixed times after they are
 /// made, whatever the race does. The group itself is empty; each overlay goes into a layer.

@@ -127,7 +127,7 @@ void splash(Canvas& canvas) {
 void makeBranding(const Output& output) {
     writePictures(output, "graphic",
                   {
-                      {"gui/titleVermelho.png", {580, 190}, title},
+                      {"gui/titleVermelho.png", {580, 190}, title, Twin::doubled, Canvas::Encoding::quick},
                       {"splash/splash_logo_nb_640x960.png", {640, 960}, splash},
                       {"icon.png", {256, 256}, windowIcon, Twin::none},
                   });

@@ -116,7 +116,8 @@ void rays(Canvas& canvas) {
 void makePanels(const Output& output) {
     writePictures(output, "graphic/gui",
                   {
-                      {"background.png", {640, 960}, background},
+                      // The title and the hub open with it.
+                      {"background.png", {640, 960}, background, Twin::doubled, Canvas::Encoding::quick},
                       {"ribbon.png", {480, 84}, ribbon},
                       {"pannel_02.png", {592, 300}, panel(kPanel.a)},
                       {"privacyPolicy.png", {592, 642}, panel(kPanel.a)},

@@ -68,7 +68,9 @@ void crossedFlags(Canvas& canvas) {
 }  // namespace
 
 void makeRacingFlags(const Output& output) {
-    writePicture(output, "graphic/gui/Racing-Flag.png", {600, 420}, crossedFlags);
+    // The title opens with it.
+    writePicture(output, "graphic/gui/Racing-Flag.png", {600, 420}, crossedFlags, Twin::doubled,
+                 Canvas::Encoding::quick);
 }
 
 }  // namespace assets

@@ -179,9 +179,10 @@ void makeRoad(const Output& output) {
                       {"fuel.png", {40, 46}, fuelCan},
                       {"oil.png", {64, 48}, oilSlick},
                       {"water.png", {64, 48}, puddle},
-                      // Nothing in these two is sharp enough to gain from a twin.
-                      {"clima/light.png", {1000, 960}, night, Twin::none},
-                      {"clima/fog.png", {640, 960}, fog, Twin::none},
+                      // Nothing in these two is sharp enough to gain from a twin. A race at night or in fog opens
+                      // with one of them.
+                      {"clima/light.png", {1000, 960}, night, Twin::none, Canvas::Encoding::quick},
+                      {"clima/fog.png", {640, 960}, fog, Twin::none, Canvas::Encoding::quick},
                   });
 }
 
