@@ -1,6 +1,9 @@
 #include "engine/paint/changes.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -26,6 +29,27 @@ double area(const Box& box) {
 
 bool isEmpty(const Box& box) {
     return !(box.width() > 0 && box.height() > 0);
+}
+
+// A number that two pieces share when they are the same, and seldom otherwise. It is never 0.
+std::uint64_t fingerprint(const DrawList& list, const Piece& piece) {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    std::uint64_t print = 0xcbf29ce484222325;
+    const auto mix = [&](std::uint64_t word) { print = (print ^ word) * kPrime; };
+    const Batch& batch = list.batches[piece.batch];
+    mix(reinterpret_cast<std::uintptr_t>(batch.texture));
+    mix(static_cast<std::uint64_t>(batch.blend));
+    for (const double side : {batch.clip.left, batch.clip.top, batch.clip.right, batch.clip.bottom}) {
+        mix(std::bit_cast<std::uint64_t>(side));
+    }
+    std::array<std::uint32_t, sizeof(Vertex) / sizeof(std::uint32_t)> words{};
+    for (int i = piece.firstVertex; i < piece.firstVertex + piece.vertexCount; ++i) {
+        std::memcpy(words.data(), &list.vertices[i], sizeof(Vertex));
+        for (const std::uint32_t word : words) mix(word);
+    }
+    const int shift = piece.firstVertex - batch.firstVertex;
+    for (int i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; ++i) mix(list.indices[i] - shift);
+    return print == 0 ? 1 : print;
 }
 
 }  // namespace
@@ -80,13 +104,26 @@ void Changes::find(const DrawList& before, const DrawList& after, Size surface) 
     const std::vector<Piece>& old = before.pieces;
     const std::vector<Piece>& now = after.pieces;
     const auto same = [&](std::size_t i, std::size_t j) { return samePiece(before, old[i], after, now[j]); };
+    // Looking ahead compares fingerprints, which are worked out once a piece and only when needed.
+    oldPrints_.assign(old.size(), 0);
+    newPrints_.assign(now.size(), 0);
+    const auto printOf = [](const DrawList& list, std::vector<std::uint64_t>& prints, std::size_t k) {
+        if (prints[k] == 0) prints[k] = fingerprint(list, list.pieces[k]);
+        return prints[k];
+    };
+    const auto alike = [&](std::size_t i, std::size_t j) {
+        return printOf(before, oldPrints_, i) == printOf(after, newPrints_, j) && same(i, j);
+    };
     // How many pieces on each side come before the nearest pair that match. None match: the piece itself changed.
     const auto unmatched = [&](std::size_t i, std::size_t j) -> std::pair<std::size_t, std::size_t> {
         for (std::size_t ahead = 1; ahead <= kLookAhead; ++ahead) {
-            if (i + ahead < old.size() && same(i + ahead, j)) return {ahead, 0};
-            if (j + ahead < now.size() && same(i, j + ahead)) return {0, ahead};
+            if (i + ahead < old.size() && alike(i + ahead, j)) return {ahead, 0};
+            if (j + ahead < now.size() && alike(i, j + ahead)) return {0, ahead};
         }
         return {1, 1};
+    };
+    const auto large = [&](const DrawList& list, const Piece& piece) {
+        return area(pixelsOf(list, piece, surface)) > kLargestPartShare * surfaceArea_;
     };
     // Adds the pixels of a run of pieces, and says whether it is time to give up.
     const auto gather = [&](const DrawList& list, std::size_t from, std::size_t to) {
@@ -102,6 +139,8 @@ void Changes::find(const DrawList& before, const DrawList& after, Size surface) 
             ++j;
             continue;
         }
+        // However they pair off, one of the two changed: when both cover most of the surface, that settles it.
+        if (large(before, old[i]) && large(after, now[j])) return setWhole();
         const auto [removed, added] = unmatched(i, j);
         if (gather(before, i, i + removed) || gather(after, j, j + added)) return;
         i += removed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,8 @@ private:
     double surfaceArea_ = 0;
     bool whole_ = false;
     std::vector<Box> boxes_;
+    std::vector<std::uint64_t> oldPrints_;
+    std::vector<std::uint64_t> newPrints_;
 };
 
 }  // namespace engine
