@@ -56,11 +56,13 @@ protected:
     std::optional<support::TestGame> game_;
 };
 
-TEST_F(Frames, TheHubsHandArrowAndCarouselAndTheWayToTheShop) {
+TEST_F(Frames, TheHubsHandArrowCarouselAndHintAndTheWayToTheShop) {
     start("gameSelectMap");
     play(120);
     game_->tapImage("bt_right.png");
     play(60);
+    game_->findText("Buy your first car in the shop").value().object->remove();
+    play(5);
     game_->tapText("SHOP");
     play(60);
     EXPECT_EQ(game_->scene(), "gameShopCars");
@@ -68,7 +70,7 @@ TEST_F(Frames, TheHubsHandArrowAndCarouselAndTheWayToTheShop) {
     EXPECT_GT(redrawn_[Redrawn::whole], 10);
 }
 
-TEST_F(Frames, AnAlertComesAndGoesAndTheSetupShowsTheChoice) {
+TEST_F(Frames, AnAlertComesAndGoesAndTheSetupShowsEachChoice) {
     start("gameSetup");
     play(40);
     game_->tap({92, 705});
@@ -80,6 +82,10 @@ TEST_F(Frames, AnAlertComesAndGoesAndTheSetupShowsTheChoice) {
     play(10);
     game_->tap({550, 555});
     play(10);
+    game_->tap({513, 255});
+    play(20);
+    EXPECT_EQ(game_->game().data.control, 5);
+    EXPECT_EQ(game_->game().data.music, 0);
     EXPECT_GT(redrawn_[Redrawn::nothing], 60);
     EXPECT_GT(redrawn_[Redrawn::part], 0);
 }
