@@ -43,6 +43,11 @@ struct Box {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                 std::max(bottom, other.bottom)};
     }
+    /// What lies in both; it has no area when they do not overlap.
+    constexpr Box intersected(const Box& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
 
     static constexpr Box at(Vec2 p) { return {p.x, p.y, p.x, p.y}; }
     static constexpr Box centred(Size size) {

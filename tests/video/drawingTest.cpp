@@ -192,6 +192,44 @@ TEST_F(Drawing, SmallThingsShareOneDrawCallAndHiddenOnesCostNothing) {
     EXPECT_EQ(screen.textureBytes(), bytes);
 }
 
+TEST_F(Drawing, AFrameDrawsOnlyWhatChangedYetLooksAsIfDrawnWhole) {
+    stage.addImage(picture("ground.png", pattern(64, 96,
+                                                 [](int x, int y) {
+                                                     return Pixel{uint8_t(4 * x), uint8_t(y), 90, 255};
+                                                 })),
+                   {.x = 320, .y = 480, .scale = 10});
+    const auto disc = stage.addCircle(12, {.x = 100.3, .y = 100.6}, {1, 0, 0});
+    const auto score = stage.addText("120", {.size = 30}, {.x = 500, .y = 800});
+    Handle<Rect> veil;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Redrawn redrawn;
+    } frames[] = {
+        {"the first", [] {}, Redrawn::whole},
+        {"a still one", [] {}, Redrawn::nothing},
+        {"the first change", [&] { disc->x += 0.3; }, Redrawn::whole},
+        {"a fraction of a pixel", [&] { disc->x += 0.3; }, Redrawn::part},
+        {"two far apart", [&] { disc->rotation = 30, disc->y += 40, score->setText("1200"); }, Redrawn::part},
+        {"a veil over all",
+         [&] {
+             veil = stage.addRect({640, 960}, kAtCentre, {0, 0, 0, 0.5});
+         },
+         Redrawn::whole},
+        {"a veil lifted", [&] { veil.remove(); }, Redrawn::whole},
+        {"a fading score, after the window was drawn whole", [&] { score->alpha = 0.5; }, Redrawn::whole},
+        {"a score fading on", [&] { score->alpha = 0.25; }, Redrawn::part},
+        {"still again", [] {}, Redrawn::nothing},
+    };
+    for (const auto& [what, change, redrawn] : frames) {
+        change();
+        draw();
+        EXPECT_EQ(screen.redrawn(), redrawn) << what;
+        EXPECT_FALSE(screen.picture().empty()) << what;
+        EXPECT_TRUE(screen.picture() == screen.redrawnWhole(test.runtime())) << what;
+    }
+}
+
 TEST_F(Drawing, TexturesStayBoundedAndRightWhenMuchComesAndGoes) {
     const auto text = stage.addText("WM", {}, kAtCentre);
     stage.addImage(picture("stays.png", Bitmap(10, 10, kGreen)), {.x = 5, .y = 5});

@@ -35,16 +35,28 @@ struct Batch {
     int indexCount = 0;
 };
 
+/// The triangles of one shape, glyph or particle, which lie together within one batch.
+struct Piece {
+    int batch = 0;
+    int firstVertex = 0;  ///< Counting from the start of the list, like `firstIndex`.
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
 /// One frame as triangles, back to front. It keeps its memory from frame to frame.
 struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    /// In drawing order, so that two frames can be compared piece by piece.
+    std::vector<Piece> pieces;
 
     void clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
+        pieces.clear();
     }
 };
 

@@ -20,6 +20,8 @@ public:
     /// Adds an object, and all that is in it, at its place in the content.
     void paint(const Object& object);
     const DrawList& list() const { return tessellator_.list(); }
+    /// Trades the list for another, whose memory the next one then reuses.
+    void swapList(DrawList& other) { tessellator_.swapList(other); }
 
 private:
     /// What an object inherits from the groups around it.

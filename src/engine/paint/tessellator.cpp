@@ -64,14 +64,13 @@ void Tessellator::use(const Texture* texture, Blend blend, const Box& clip) {
         const Batch& open = batches.back();
         if (open.texture == texture && open.blend == blend && open.clip == clip) return;
     }
-    batches.push_back({.texture = texture,
-                       .blend = blend,
-                       .clip = clip,
-                       .firstVertex = static_cast<int>(list_.vertices.size()),
-                       .firstIndex = static_cast<int>(list_.indices.size())});
+    const Mark start = mark();
+    batches.push_back(
+        {.texture = texture, .blend = blend, .clip = clip, .firstVertex = start.vertex, .firstIndex = start.index});
 }
 
 void Tessellator::quad(const Transform& toPixels, const Box& box, const Box& uv, Color color) {
+    const Mark start = mark();
     const Bytes bytes = toBytes(color);
     list_.vertices.push_back(toVertex(toPixels.apply(Vec2{box.left, box.top}), bytes, {uv.left, uv.top}));
     list_.vertices.push_back(toVertex(toPixels.apply(Vec2{box.right, box.top}), bytes, {uv.right, uv.top}));
@@ -79,12 +78,13 @@ void Tessellator::quad(const Transform& toPixels, const Box& box, const Box& uv,
     list_.vertices.push_back(toVertex(toPixels.apply(Vec2{box.left, box.bottom}), bytes, {uv.left, uv.bottom}));
     const int first = list_.batches.back().vertexCount;
     addQuad(first, first + 1, first + 2, first + 3);
-    closeShape();
+    closeShape(start);
 }
 
 void Tessellator::fill(std::span<const Corner> corners, Edge edge, double thickness) {
     const int count = static_cast<int>(corners.size());
     if (count < 3) return;
+    const Mark start = mark();
     const int first = list_.batches.back().vertexCount;
     if (edge == Edge::hard) {
         for (const Corner& corner : corners) addVertex(corner, {}, 1);
@@ -103,7 +103,7 @@ void Tessellator::fill(std::span<const Corner> corners, Edge edge, double thickn
         }
         addFan(first, count, 2);
     }
-    closeShape();
+    closeShape(start);
 }
 
 void Tessellator::stroke(std::span<const Corner> corners, Path path, double width) {
@@ -113,6 +113,7 @@ void Tessellator::stroke(std::span<const Corner> corners, Path path, double widt
     constexpr int kAcross = 4;
     const double coverage = std::min(width, 1.0);
     const double core = (width - coverage) / 2;
+    const Mark start = mark();
     const int first = list_.batches.back().vertexCount;
     for (int i = 0; i < count; ++i) {
         const Vec2 left = mitre(corners, i, path);
@@ -129,7 +130,7 @@ void Tessellator::stroke(std::span<const Corner> corners, Path path, double widt
             addQuad(here + lane, here + lane + 1, next + lane + 1, next + lane);
         }
     }
-    closeShape();
+    closeShape(start);
 }
 
 void Tessellator::addVertex(const Corner& corner, Vec2 offset, double coverage) {
@@ -147,10 +148,17 @@ void Tessellator::addQuad(int a, int b, int c, int d) {
     for (const int index : {a, b, c, a, c, d}) list_.indices.push_back(index);
 }
 
-void Tessellator::closeShape() {
+Tessellator::Mark Tessellator::mark() const {
+    return {static_cast<int>(list_.vertices.size()), static_cast<int>(list_.indices.size())};
+}
+
+void Tessellator::closeShape(Mark start) {
     Batch& batch = list_.batches.back();
-    batch.vertexCount = static_cast<int>(list_.vertices.size()) - batch.firstVertex;
-    batch.indexCount = static_cast<int>(list_.indices.size()) - batch.firstIndex;
+    const Mark end = mark();
+    batch.vertexCount = end.vertex - batch.firstVertex;
+    batch.indexCount = end.index - batch.firstIndex;
+    list_.pieces.push_back({static_cast<int>(list_.batches.size()) - 1, start.vertex, end.vertex - start.vertex,
+                            start.index, end.index - start.index});
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "engine/color.hpp"
 #include "engine/paint/textures.hpp"
@@ -28,6 +29,8 @@ class Tessellator {
 public:
     const DrawList& list() const { return list_; }
     void clear() { list_.clear(); }
+    /// Trades the list for another, whose memory the next one then reuses.
+    void swapList(DrawList& other) { std::swap(list_, other); }
 
     /// Sets how the next shapes are drawn.
     void use(const Texture* texture, Blend blend, const Box& clip);
@@ -43,7 +46,15 @@ private:
     void addVertex(const Corner& corner, Vec2 offset, double coverage);
     void addFan(int first, int count, int stride);
     void addQuad(int a, int b, int c, int d);
-    void closeShape();
+    /// How far the list has come, in vertices and indices.
+    struct Mark {
+        int vertex = 0;
+        int index = 0;
+    };
+
+    Mark mark() const;
+    /// Ends the shape that began at `start`.
+    void closeShape(Mark start);
 
     DrawList list_;
 };

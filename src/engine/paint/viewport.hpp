@@ -19,6 +19,8 @@ struct Viewport {
     Transform toPixels() const { return {{pixelsPerPoint, 0}, {0, pixelsPerPoint}, origin}; }
     Vec2 toContent(Vec2 pixel) const { return (pixel - origin) * (1 / pixelsPerPoint); }
     Box visibleArea() const;
+
+    friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
 }  // namespace engine

@@ -51,6 +51,8 @@ public:
 
     std::optional<std::string> toPng() const;
 
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
 private:
     int width_ = 0;
     int height_ = 0;

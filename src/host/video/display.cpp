@@ -107,10 +107,71 @@ void Display::warmUp() {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
-const engine::DrawList& Display::draw(Layers layers) {
-    paint(layers, viewport());
-    submit(engine::kBlack);
-    return painter_.list();
+engine::Redrawn Display::show(Layers layers) {
+    const engine::Viewport viewport = this->viewport();
+    paint(layers, viewport);
+    if (redrawWhole_ || viewport != shownViewport_ || textures_.generation() != shownGeneration_) {
+        changes_.setWhole();
+    } else {
+        changes_.find(shown_, painter_.list(), viewport.pixels);
+    }
+    painter_.swapList(shown_);
+    shownViewport_ = viewport;
+    shownGeneration_ = textures_.generation();
+    redrawWhole_ = false;
+
+    if (changes_.none()) return engine::Redrawn::nothing;
+    if (!changes_.whole()) return showPart();
+    submit(shown_, engine::kBlack);
+    keptIsShown_ = false;
+    return engine::Redrawn::whole;
+}
+
+engine::Redrawn Display::showPart() {
+    if (!drawOnKept()) {
+        submit(shown_, engine::kBlack);
+        keptIsShown_ = false;
+        return engine::Redrawn::whole;
+    }
+    const engine::Redrawn redrawn = keptIsShown_ ? engine::Redrawn::part : engine::Redrawn::whole;
+    if (keptIsShown_) {
+        piecePixels_.clear();
+        for (const engine::Piece& piece : shown_.pieces) {
+            piecePixels_.push_back(engine::pixelsOf(shown_, piece, shownViewport_.pixels));
+        }
+        for (const engine::Box& box : changes_.boxes()) submitWithin(box);
+    } else {
+        submit(shown_, engine::kBlack);
+    }
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, kept_.get(), nullptr, nullptr);
+    keptIsShown_ = true;
+    return redrawn;
+}
+
+bool Display::drawOnKept() {
+    const int width = static_cast<int>(shownViewport_.pixels.width);
+    const int height = static_cast<int>(shownViewport_.pixels.height);
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    if (keptWidth != width || keptHeight != height) {
+        kept_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        keptIsShown_ = false;
+    }
+    return kept_ && SDL_SetRenderTarget(renderer_.get(), kept_.get()) == 0;
+}
+
+Bitmap Display::shownPicture() {
+    const auto [width, height] = viewport().pixels;
+    Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, &bitmap.at(0, 0), bitmap.pitch()) != 0) {
+        return {};
+    }
+    return bitmap;
 }
 
 // Reading a pixel back is the one way that SDL has to wait for the drawing.
@@ -131,7 +192,7 @@ Bitmap Display::capture(Layers layers, const engine::Viewport& viewport, engine:
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return {};
 
     paint(layers, viewport);
-    submit(ground);
+    submit(painter_.list(), ground);
     const bool read =
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, &bitmap.at(0, 0), bitmap.pitch()) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
@@ -146,27 +207,56 @@ void Display::paint(Layers layers, const engine::Viewport& viewport) {
     for (const engine::Object* layer : layers) painter_.paint(*layer);
 }
 
-void Display::submit(engine::Color ground) {
+void Display::submit(const engine::DrawList& list, engine::Color ground) {
     SDL_Renderer* renderer = renderer_.get();
     const auto toByte = [](double component) { return static_cast<Uint8>(component * 255); };
     SDL_SetRenderDrawColor(renderer, toByte(ground.r), toByte(ground.g), toByte(ground.b), toByte(ground.a));
     SDL_RenderClear(renderer);
-
-    const engine::DrawList& list = painter_.list();
     for (const engine::Batch& batch : list.batches) {
-        if (batch.indexCount == 0) continue;
-        SDL_Texture* texture = static_cast<const Atlas*>(batch.texture)->texture();
-        SDL_SetTextureBlendMode(texture,
-                                batch.blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        const SDL_Rect clip = toRect(batch.clip);
-        SDL_RenderSetClipRect(renderer, &clip);
-        const engine::Vertex& first = list.vertices[batch.firstVertex];
-        constexpr int kStride = sizeof(engine::Vertex);
-        SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                              kStride, &first.u, kStride, batch.vertexCount, &list.indices[batch.firstIndex],
-                              batch.indexCount, sizeof(int));
+        submitTriangles(list, batch, batch.firstIndex, batch.indexCount, batch.clip);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// Of the last frame, just what falls within the box: the pieces that reach into it, in runs of one batch each.
+void Display::submitWithin(const engine::Box& box) {
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect area = toRect(box);
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &area);
+
+    const std::vector<engine::Piece>& pieces = shown_.pieces;
+    for (std::size_t k = 0; k < pieces.size();) {
+        if (!piecePixels_[k].overlaps(box)) {
+            ++k;
+            continue;
+        }
+        const engine::Piece& first = pieces[k];
+        int indexCount = first.indexCount;
+        for (++k; k < pieces.size() && pieces[k].batch == first.batch && piecePixels_[k].overlaps(box); ++k) {
+            indexCount += pieces[k].indexCount;
+        }
+        const engine::Batch& batch = shown_.batches[first.batch];
+        submitTriangles(shown_, batch, first.firstIndex, indexCount, batch.clip.intersected(box));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Display::submitTriangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,
+                              const engine::Box& clip) {
+    if (indexCount == 0) return;
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Texture* texture = static_cast<const Atlas*>(batch.texture)->texture();
+    SDL_SetTextureBlendMode(texture, batch.blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_Rect area = toRect(clip);
+    SDL_RenderSetClipRect(renderer, &area);
+    const engine::Vertex& first = list.vertices[batch.firstVertex];
+    constexpr int kStride = sizeof(engine::Vertex);
+    SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.u, kStride, batch.vertexCount, &list.indices[firstIndex], indexCount,
+                          sizeof(int));
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/paint/changes.hpp"
 #include "engine/paint/painter.hpp"
 #include "host/video/textureCache.hpp"
 
@@ -23,9 +24,17 @@ public:
 
     /// Has the driver compile now what it would otherwise stall a later frame for.
     void warmUp();
-    /// Draws the layers, back to front, for the next `present`.
-    const engine::DrawList& draw(Layers layers);
-    void drawAgain() { submit(engine::kBlack); }
+    /// Readies the layers' picture, back to front, for the next `present`, drawing only what differs from the last
+    /// one's. When nothing does, there is nothing to present.
+    engine::Redrawn show(Layers layers);
+    /// The next `show` draws everything, since what the window showed may be lost.
+    void redrawWhole() { redrawWhole_ = true; }
+    /// The last frame, as `show` found it.
+    const engine::DrawList& shown() const { return shown_; }
+    /// What `show` readied, until the next `present`.
+    Bitmap shownPicture();
+    /// Hands the last frame's vertices to SDL once more, as one whole.
+    void drawAgain() { submit(shown_, engine::kBlack); }
     void finish();
     void present() { SDL_RenderPresent(renderer_.get()); }
 
@@ -43,13 +52,30 @@ private:
     };
 
     void paint(Layers layers, const engine::Viewport& viewport);
-    void submit(engine::Color ground);
+    /// The picture of the window is kept, so a part is drawn there and then all of it is copied over.
+    engine::Redrawn showPart();
+    /// Turns the drawing to the kept picture, made anew if the window has changed its size. False when it cannot.
+    bool drawOnKept();
+    void submit(const engine::DrawList& list, engine::Color ground);
+    void submitWithin(const engine::Box& box);
+    void submitTriangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,
+                         const engine::Box& clip);
 
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     TextureCache textures_;
     engine::Painter painter_{textures_};
+
+    engine::DrawList shown_;
+    engine::Viewport shownViewport_;
+    std::uint64_t shownGeneration_ = 0;
+    bool redrawWhole_ = true;
+    engine::Changes changes_;
+    std::vector<engine::Box> piecePixels_;
+    OwnedTexture kept_;
+    /// Whether `kept_` holds the last picture shown. A frame drawn whole goes straight to the window instead.
+    bool keptIsShown_ = false;
 };
 
 }  // namespace host

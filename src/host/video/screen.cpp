@@ -48,7 +48,7 @@ std::optional<std::string> Screen::renderPng(const engine::Object& object, const
 
 std::optional<std::string> Screen::renderScreenPng(const engine::Group& stage) {
     try {
-        return display().capture({&stage, &stage.runtime().overlay()}, display().viewport(), engine::kBlack).toPng();
+        return redrawnWhole(stage.runtime()).toPng();
     } catch (const SdlError&) {
         return std::nullopt;
     }
@@ -59,7 +59,16 @@ double Screen::layOutHtml(std::string_view html, double width, engine::Group& pa
 }
 
 const engine::DrawList& Screen::draw(const engine::Runtime& runtime) {
-    return display().draw({&runtime.stage(), &runtime.overlay()});
+    redrawn_ = display().show({&runtime.stage(), &runtime.overlay()});
+    return display().shown();
+}
+
+Bitmap Screen::picture() {
+    return display().shownPicture();
+}
+
+Bitmap Screen::redrawnWhole(const engine::Runtime& runtime) {
+    return display().capture({&runtime.stage(), &runtime.overlay()}, display().viewport(), engine::kBlack);
 }
 
 void Screen::drawAgain() {

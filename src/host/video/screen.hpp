@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/graphics.hpp"
-#include "engine/paint/drawList.hpp"
+#include "engine/paint/changes.hpp"
 
 namespace engine {
 class Runtime;
@@ -14,6 +14,7 @@ class Runtime;
 
 namespace host {
 
+class Bitmap;
 class Display;
 class Fonts;
 class Pictures;
@@ -38,9 +39,16 @@ public:
     std::optional<std::string> renderScreenPng(const engine::Group& stage) override;
     double layOutHtml(std::string_view html, double width, engine::Group& page) override;
 
-    /// Draws the stage and the overlay. Each batch of the answer took one draw call.
+    /// Draws the stage and the overlay as the window does: only what changed since the last call. The answer is the
+    /// whole frame; when it was drawn whole, each of its batches took one draw call.
     const engine::DrawList& draw(const engine::Runtime& runtime);
-    /// Hands the last frame's vertices to SDL once more and does nothing else: the yardstick for `draw`.
+    /// What the last `draw` had to draw.
+    engine::Redrawn redrawn() const { return redrawn_; }
+    /// The picture that the last `draw` left, as the window would show it.
+    Bitmap picture();
+    /// What drawing the stage and the overlay whole gives, in memory. Empty when the renderer cannot.
+    Bitmap redrawnWhole(const engine::Runtime& runtime);
+    /// Hands the last frame's vertices to SDL once more, all of them, and does nothing else: the yardstick for `draw`.
     void drawAgain();
     /// Waits until what was drawn has become pixels.
     void finish();
@@ -53,6 +61,7 @@ private:
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Display> display_;
+    engine::Redrawn redrawn_ = engine::Redrawn::nothing;
 };
 
 }  // namespace host

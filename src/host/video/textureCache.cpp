@@ -202,6 +202,7 @@ void TextureCache::restartAtlas() {
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.large; });
     atlas_.clear();
     atlasFull_ = false;
+    ++generation_;
     white_ = *atlas_.add(Bitmap(2, 2, {255, 255, 255, 255}));
 }
 
@@ -235,7 +236,9 @@ void TextureCache::dropIdleTextures() {
         const Entry& entry = entries_.at(key);
         if (entry.lastFrame == frame_ || entry.kept) return false;
         idleBytes += entry.bytes;
-        return idleBytes > kIdleBytesKept && entries_.erase(key) > 0;
+        if (idleBytes <= kIdleBytesKept) return false;
+        ++generation_;
+        return entries_.erase(key) > 0;
     });
 }
 

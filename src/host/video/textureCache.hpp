@@ -23,6 +23,9 @@ public:
     /// Makes room. What was handed out before is void.
     void beginFrame();
     std::size_t bytes() const;
+    /// Grows whenever a texture, or a place in the atlas, that an earlier frame drew from may come to hold something
+    /// else. Until it does, the same vertices draw the same pixels.
+    std::uint64_t generation() const { return generation_; }
 
     std::optional<engine::Patch> picture(std::string_view path, const std::optional<engine::Box>& region,
                                          engine::Size drawnSize) override;
@@ -76,6 +79,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Key> ownTextures_;
     std::int64_t frame_ = 0;
+    std::uint64_t generation_ = 0;
     // The sheet that was decoded last, since its other frames will soon be asked for.
     Key sheetKey_;
     Bitmap sheet_;

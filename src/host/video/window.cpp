@@ -20,6 +20,19 @@ void setIcon(SDL_Window& window, Bitmap icon) {
     SDL_SetWindowIcon(&window, surface.get());
 }
 
+// After these, what the window showed may be gone or the wrong size.
+bool losesPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 /// One run of an app in a window.
 class Loop {
 public:
@@ -49,11 +62,14 @@ private:
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
             closed_ = true;
+        } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            display_.redrawWhole();
         } else if (event.type != SDL_WINDOWEVENT) {
             controls_.handle(event);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             controls_.releaseAll();
         } else {
+            if (losesPicture(event.window.event)) display_.redrawWhole();
             setSuspended((SDL_GetWindowFlags(&display_.window()) & SDL_WINDOW_MINIMIZED) != 0);
         }
     }
@@ -71,8 +87,8 @@ private:
         if (steps == 0) return std::this_thread::sleep_until(pacer_.nextStep());
         for (int i = 0; i < steps && !ended(); ++i) runtime_.step();
         controls_.followFocus();
-        display_.draw({&runtime_.stage(), &runtime_.overlay()});
-        display_.present();
+        // A picture that changed nothing is not presented; the next pass of the loop then waits for the next step.
+        if (display_.show({&runtime_.stage(), &runtime_.overlay()}) != engine::Redrawn::nothing) display_.present();
     }
 
     Display& display_;
