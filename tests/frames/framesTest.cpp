@@ -56,12 +56,12 @@ protected:
     std::optional<support::TestGame> game_;
 };
 
-TEST_F(Frames, TheHubsHandArrowCarouselAndHintAndTheWayToTheShop) {
+TEST_F(Frames, TheHubsHandArrowCarouselARemovedLabelAndTheWayToTheShop) {
     start("gameSelectMap");
     play(120);
     game_->tapImage("bt_right.png");
     play(60);
-    game_->findText("Buy your first car in the shop").value().object->remove();
+    game_->findText("SPEED").value().object->remove();
     play(5);
     game_->tapText("SHOP");
     play(60);
@@ -82,7 +82,7 @@ TEST_F(Frames, AnAlertComesAndGoesAndTheSetupShowsEachChoice) {
     play(10);
     game_->tap({550, 555});
     play(10);
-    game_->tap({513, 255});
+    game_->tap({431, 255});
     play(20);
     EXPECT_EQ(game_->game().data.control, 5);
     EXPECT_EQ(game_->game().data.music, 0);
