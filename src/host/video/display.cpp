@@ -105,6 +105,28 @@ void Display::warmUp() {
         SDL_RenderGeometry(renderer_.get(), texture, nothing.data(), nothing.size(), nullptr, 0);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    warmUpKeptPicture(*texture);
+}
+
+// A frame that changes only a part draws into the kept picture, and copies that to the window unblended: in Mesa's
+// software renderer each of those is a shader of its own, which the first such frame would otherwise wait for.
+void Display::warmUpKeptPicture(SDL_Texture& texture) {
+    constexpr int kSide = 3;
+    SDL_Renderer* renderer = renderer_.get();
+    const OwnedTexture target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide));
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return;
+    const std::array<SDL_Vertex, 3> nothing{};
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer, &corner);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &corner);
+    SDL_RenderGeometry(renderer, &texture, nothing.data(), nothing.size(), nullptr, 0);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, target.get(), nullptr, &corner);
+    finish();
 }
 
 engine::Redrawn Display::show(Layers layers) {

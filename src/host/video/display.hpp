@@ -51,6 +51,7 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    void warmUpKeptPicture(SDL_Texture& texture);
     void paint(Layers layers, const engine::Viewport& viewport);
     /// The picture of the window is kept, so a part is drawn there and then all of it is copied over.
     engine::Redrawn showPart();
