@@ -7,19 +7,19 @@
 #include <map>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/measures.hpp"
 #include "engine/json.hpp"
 #include "engine/network.hpp"
+#include "support/loopback.hpp"
 
 namespace bench {
 namespace {
@@ -39,17 +39,8 @@ constexpr int kMegabyteKiB = 1024;
 /// A score request's reply comes at the end of its connection. A descriptor, which it closes.
 class Exchange {
 public:
-    Exchange(int port, const char* from, std::string_view bytes) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in source{.sin_family = AF_INET};
-        ::inet_pton(AF_INET, from, &source.sin_addr);
-        // The port is picked on connecting, as for an unbound socket: one picked on binding could be the service's.
-        const int yes = 1;
-        ::setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
-        const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
-            ::connect(socket_, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
-            throw std::runtime_error(fmt::format("cannot connect from {}", from));
-        }
+    Exchange(int port, const char* from, std::string_view bytes) : socket_(support::connectFrom(from, port)) {
+        if (socket_ < 0) throw std::runtime_error(fmt::format("cannot connect from {}", from));
         ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         ::fcntl(socket_, F_SETFL, O_NONBLOCK);
     }
@@ -180,10 +171,7 @@ double requestsPerSecond(int port, const std::string& request, std::chrono::mill
 }
 
 void serviceUnderCrowd(benchmark::State& state, const fs::path& program) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    support::raiseOpenFileLimit();
 
     const Keys keys = shippedKeys(program);
     std::vector<double> waits;

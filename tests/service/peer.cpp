@@ -2,9 +2,11 @@
 
 #include <array>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include "support/loopback.hpp"
 
 namespace service::test {
 
@@ -15,19 +17,8 @@ Config shippedConfig() {
     return config;
 }
 
-Call::Call(int port, std::string_view bytes, const char* from)
-    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in source{.sin_family = AF_INET};
-    ::inet_pton(AF_INET, from, &source.sin_addr);
-    // The port is picked on connecting, as for an unbound socket. One picked on binding comes from the same range as
-    // a service's free port, and could be that of one just killed: the call would then reach itself.
-    const int yes = 1;
-    ::setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
-        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    }
+Call::Call(int port, std::string_view bytes, const char* from) : socket_(support::connectFrom(from, port)) {
+    if (socket_ >= 0) ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
 Call::~Call() {

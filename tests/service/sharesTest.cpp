@@ -5,26 +5,18 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include "peer.hpp"
 #include "service/broker.hpp"
 #include "service/workers.hpp"
+#include "support/loopback.hpp"
 #include "support/mutate.hpp"
 
 namespace service::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Both ends of every connection are in this process.
-void raiseOpenFileLimit() {
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    limit.rlim_cur = limit.rlim_max;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-}
 
 /// Connections of one client that have sent the start of a request, each kept up as the service ends it.
 class Crowd {
@@ -66,7 +58,8 @@ private:
 };
 
 TEST(Shares, ScoresGoByWhileOneClientDawdlesAndOthersHoldLongPolls) {
-    raiseOpenFileLimit();
+    // Both ends of every connection are in this process.
+    ASSERT_TRUE(support::raiseOpenFileLimit());
     const Server server(shippedConfig());
     const int port = server.port();
     const Player player(port, "device");
