@@ -70,6 +70,13 @@ TEST_F(Frames, TheHubsHandArrowCarouselARemovedLabelAndTheWayToTheShop) {
     EXPECT_GT(redrawn_[Redrawn::whole], 10);
 }
 
+TEST_F(Frames, TheTitlesCarsMoveOverABackgroundThatIsDrawnOnceForThem) {
+    start("gameTitle");
+    play(90);
+    EXPECT_EQ(game_->scene(), "gameTitle");
+    EXPECT_GT(redrawn_[Redrawn::part], 80);
+}
+
 TEST_F(Frames, AnAlertComesAndGoesAndTheSetupShowsEachChoice) {
     start("gameSetup");
     play(40);

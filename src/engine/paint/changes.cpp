@@ -101,6 +101,7 @@ void Changes::find(const DrawList& before, const DrawList& after, Size surface) 
     surfaceArea_ = surface.width * surface.height;
     whole_ = false;
     boxes_.clear();
+    firstChanged_ = std::min(before.pieces.size(), after.pieces.size());
     const std::vector<Piece>& old = before.pieces;
     const std::vector<Piece>& now = after.pieces;
     const auto same = [&](std::size_t i, std::size_t j) { return samePiece(before, old[i], after, now[j]); };
@@ -139,6 +140,7 @@ void Changes::find(const DrawList& before, const DrawList& after, Size surface) 
             ++j;
             continue;
         }
+        firstChanged_ = std::min(firstChanged_, i);
         // However they pair off, one of the two changed: when both cover most of the surface, that settles it.
         if (large(before, old[i]) && large(after, now[j])) return setWhole();
         const auto [removed, added] = unmatched(i, j);

@@ -25,12 +25,15 @@ public:
     /// Pairs off the pieces of the two lists that are the same, in their order, and gathers the pixels of the rest.
     /// The textures must show what they showed before. It allocates nothing once it has found a few boxes.
     void find(const DrawList& before, const DrawList& after, Size surface);
+    /// Keeps what `find` found of the first piece that changed.
     void setWhole();
 
     bool none() const { return !whole_ && boxes_.empty(); }
     bool whole() const { return whole_; }
     /// They do not overlap.
     std::span<const Box> boxes() const { return boxes_; }
+    /// How many pieces both lists begin with that are the same: until there, the frame is drawn as before.
+    std::size_t firstChanged() const { return firstChanged_; }
 
 private:
     void add(const Box& box);
@@ -40,6 +43,7 @@ private:
     double surfaceArea_ = 0;
     bool whole_ = false;
     std::vector<Box> boxes_;
+    std::size_t firstChanged_ = 0;
     std::vector<std::uint64_t> oldPrints_;
     std::vector<std::uint64_t> newPrints_;
 };

@@ -10,6 +10,8 @@ namespace {
 // The window opens at the content's size, or at this share of the desktop's height if that is less.
 constexpr double kShareOfDesktop = 0.88;
 constexpr double kLongestCaptureSide = 8192;
+// How many frames that draw a part the pieces at the back must stay the same before they get a picture of their own.
+constexpr int kSteadyFrames = 30;
 
 // These drivers show nothing, yet SDL falls back on them when it finds no display.
 bool showsNothing(std::string_view driver) {
@@ -84,7 +86,9 @@ Display::Display(Mode mode, Pictures& pictures, Fonts& fonts, std::optional<engi
     : video_(mode),
       window_(openWindow(mode, windowSize)),
       renderer_(openRenderer(*window_, mode)),
-      textures_(*renderer_, pictures, fonts) {}
+      textures_(*renderer_, pictures, fonts) {
+    if (mode == Mode::window) partPresenter_ = PartPresenter::open(*window_, *renderer_);
+}
 
 engine::Viewport Display::viewport() const {
     int width = 0;
@@ -105,17 +109,22 @@ void Display::warmUp() {
         SDL_RenderGeometry(renderer_.get(), texture, nothing.data(), nothing.size(), nullptr, 0);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    warmUpKeptPicture(*texture);
+    warmUpKeptPictures(*texture);
 }
 
-// A frame that changes only a part draws into the kept picture, and copies that to the window unblended: in Mesa's
-// software renderer each of those is a shader of its own, which the first such frame would otherwise wait for.
-void Display::warmUpKeptPicture(SDL_Texture& texture) {
+// A frame that changes only a part draws into the kept picture, starting from a copy of the picture of the pieces at
+// the back, and copies the kept picture to the window: in Mesa's software renderer each of those is a shader of its
+// own, which the first such frame would otherwise wait for.
+void Display::warmUpKeptPictures(SDL_Texture& texture) {
     constexpr int kSide = 3;
     SDL_Renderer* renderer = renderer_.get();
-    const OwnedTexture target(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide));
-    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return;
+    const auto target = [renderer] {
+        return OwnedTexture(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide));
+    };
+    const OwnedTexture back = target();
+    const OwnedTexture kept = target();
+    if (!back || !kept || SDL_SetRenderTarget(renderer, back.get()) != 0) return;
     const std::array<SDL_Vertex, 3> nothing{};
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_RenderSetClipRect(renderer, &corner);
@@ -123,44 +132,74 @@ void Display::warmUpKeptPicture(SDL_Texture& texture) {
     SDL_RenderFillRect(renderer, &corner);
     SDL_RenderGeometry(renderer, &texture, nothing.data(), nothing.size(), nullptr, 0);
     SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(back.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+    if (SDL_SetRenderTarget(renderer, kept.get()) == 0) SDL_RenderCopy(renderer, back.get(), &corner, &corner);
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, target.get(), nullptr, &corner);
+    SDL_RenderCopy(renderer, kept.get(), nullptr, &corner);
     finish();
 }
 
 engine::Redrawn Display::show(Layers layers) {
     const engine::Viewport viewport = this->viewport();
     paint(layers, viewport);
-    if (redrawWhole_ || viewport != shownViewport_ || textures_.generation() != shownGeneration_) {
-        changes_.setWhole();
-    } else {
-        changes_.find(shown_, painter_.list(), viewport.pixels);
-    }
+    // Otherwise what the last frame drew is gone, or its textures may show other pixels now.
+    const bool sameGround = viewport == shownViewport_ && textures_.generation() == shownGeneration_;
+    if (sameGround) changes_.find(shown_, painter_.list(), viewport.pixels);
+    if (redrawWhole_ || !sameGround) changes_.setWhole();
     painter_.swapList(shown_);
     shownViewport_ = viewport;
     shownGeneration_ = textures_.generation();
     redrawWhole_ = false;
 
+    presentedPart_.clear();
     if (changes_.none()) return engine::Redrawn::nothing;
-    if (!changes_.whole()) return showPart();
+    if (sameGround) {
+        keepBack();
+    } else {
+        backPieces_ = 0;
+        steadyFrames_ = 0;
+    }
+    if (!changes_.whole()) return partPresenter_ ? showPartInWindow() : showPart();
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     submit(shown_, engine::kBlack);
     keptIsShown_ = false;
+    windowHoldsShown_ = true;
     return engine::Redrawn::whole;
 }
 
-engine::Redrawn Display::showPart() {
-    if (!drawOnKept()) {
+void Display::present() {
+    if (!presentedPart_.empty()) return partPresenter_->present(presentedPart_);
+    SDL_RenderPresent(renderer_.get());
+    windowHoldsShown_ = false;
+}
+
+engine::Redrawn Display::showPartInWindow() {
+    const engine::Box surface{0, 0, shownViewport_.pixels.width, shownViewport_.pixels.height};
+    if (!windowHoldsShown_) {
         submit(shown_, engine::kBlack);
+        presentedPart_.push_back(surface);
+        windowHoldsShown_ = true;
+        return engine::Redrawn::whole;
+    }
+    measurePieces();
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    for (const engine::Box& box : changes_.boxes()) submitWithin(box);
+    presentedPart_.assign(changes_.boxes().begin(), changes_.boxes().end());
+    return engine::Redrawn::part;
+}
+
+engine::Redrawn Display::showPart() {
+    if (!drawOn(kept_)) {
         keptIsShown_ = false;
+        backPieces_ = 0;
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        submit(shown_, engine::kBlack);
         return engine::Redrawn::whole;
     }
     const engine::Redrawn redrawn = keptIsShown_ ? engine::Redrawn::part : engine::Redrawn::whole;
     if (keptIsShown_) {
-        piecePixels_.clear();
-        for (const engine::Piece& piece : shown_.pieces) {
-            piecePixels_.push_back(engine::pixelsOf(shown_, piece, shownViewport_.pixels));
-        }
+        measurePieces();
         for (const engine::Box& box : changes_.boxes()) submitWithin(box);
     } else {
         submit(shown_, engine::kBlack);
@@ -173,18 +212,48 @@ engine::Redrawn Display::showPart() {
     return redrawn;
 }
 
-bool Display::drawOnKept() {
+void Display::measurePieces() {
+    piecePixels_.clear();
+    for (const engine::Piece& piece : shown_.pieces) {
+        piecePixels_.push_back(engine::pixelsOf(shown_, piece, shownViewport_.pixels));
+    }
+}
+
+bool Display::drawOn(OwnedTexture& picture) {
     const int width = static_cast<int>(shownViewport_.pixels.width);
     const int height = static_cast<int>(shownViewport_.pixels.height);
-    int keptWidth = 0;
-    int keptHeight = 0;
-    if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-    if (keptWidth != width || keptHeight != height) {
-        kept_.reset(
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &pictureWidth, &pictureHeight);
+    if (pictureWidth != width || pictureHeight != height) {
+        picture.reset(
             SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-        keptIsShown_ = false;
+        if (&picture == &kept_) keptIsShown_ = false;
+        // A copy of the whole pixels of the picture, at the same size, gives them as they are.
+        if (picture) SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
     }
-    return kept_ && SDL_SetRenderTarget(renderer_.get(), kept_.get()) == 0;
+    return picture && SDL_SetRenderTarget(renderer_.get(), picture.get()) == 0;
+}
+
+// Behind moving pieces there is often much that stays, such as a background: drawn once into a picture of its own, a
+// part then costs a copy of that and the pieces in front, where it would cost all the pieces that reach into it.
+void Display::keepBack() {
+    const std::size_t firstChanged = changes_.firstChanged();
+    if (firstChanged < backPieces_) backPieces_ = 0;
+    steadyPieces_ = steadyFrames_ == 0 ? firstChanged : std::min(steadyPieces_, firstChanged);
+    // A frame drawn whole has no use for it.
+    if (++steadyFrames_ < kSteadyFrames || changes_.whole()) return;
+    steadyFrames_ = 0;
+    if (steadyPieces_ <= backPieces_) return;
+    backPieces_ = 0;
+    if (!drawOn(back_)) return;
+    measurePieces();
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    submitPieces(0, steadyPieces_, {0, 0, shownViewport_.pixels.width, shownViewport_.pixels.height});
+    SDL_RenderSetClipRect(renderer, nullptr);
+    backPieces_ = steadyPieces_;
 }
 
 Bitmap Display::shownPicture() {
@@ -240,30 +309,38 @@ void Display::submit(const engine::DrawList& list, engine::Color ground) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-// Of the last frame, just what falls within the box: the pieces that reach into it, in runs of one batch each.
+// Of the last frame, just what falls within the box.
 void Display::submitWithin(const engine::Box& box) {
     SDL_Renderer* renderer = renderer_.get();
     const SDL_Rect area = toRect(box);
     SDL_RenderSetClipRect(renderer, &area);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(renderer, &area);
+    if (backPieces_ > 0) {
+        SDL_SetTextureBlendMode(back_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, back_.get(), &area, &area);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(renderer, &area);
+    }
+    submitPieces(backPieces_, shown_.pieces.size(), box);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
 
+void Display::submitPieces(std::size_t first, std::size_t end, const engine::Box& box) {
     const std::vector<engine::Piece>& pieces = shown_.pieces;
-    for (std::size_t k = 0; k < pieces.size();) {
+    for (std::size_t k = first; k < end;) {
         if (!piecePixels_[k].overlaps(box)) {
             ++k;
             continue;
         }
-        const engine::Piece& first = pieces[k];
-        int indexCount = first.indexCount;
-        for (++k; k < pieces.size() && pieces[k].batch == first.batch && piecePixels_[k].overlaps(box); ++k) {
+        const engine::Piece& run = pieces[k];
+        int indexCount = run.indexCount;
+        for (++k; k < end && pieces[k].batch == run.batch && piecePixels_[k].overlaps(box); ++k) {
             indexCount += pieces[k].indexCount;
         }
-        const engine::Batch& batch = shown_.batches[first.batch];
-        submitTriangles(shown_, batch, first.firstIndex, indexCount, batch.clip.intersected(box));
+        const engine::Batch& batch = shown_.batches[run.batch];
+        submitTriangles(shown_, batch, run.firstIndex, indexCount, batch.clip.intersected(box));
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void Display::submitTriangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,

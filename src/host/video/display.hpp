@@ -4,6 +4,7 @@
 
 #include "engine/paint/changes.hpp"
 #include "engine/paint/painter.hpp"
+#include "host/video/partPresenter.hpp"
 #include "host/video/textureCache.hpp"
 
 namespace host {
@@ -36,7 +37,8 @@ public:
     /// Hands the last frame's vertices to SDL once more, as one whole.
     void drawAgain() { submit(shown_, engine::kBlack); }
     void finish();
-    void present() { SDL_RenderPresent(renderer_.get()); }
+    /// Shows in the window what `show` readied.
+    void present();
 
     /// Draws the layers into memory instead. Empty when the renderer cannot.
     Bitmap capture(Layers layers, const engine::Viewport& viewport, engine::Color ground);
@@ -51,20 +53,32 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
-    void warmUpKeptPicture(SDL_Texture& texture);
+    void warmUpKeptPictures(SDL_Texture& texture);
     void paint(Layers layers, const engine::Viewport& viewport);
-    /// The picture of the window is kept, so a part is drawn there and then all of it is copied over.
+    /// The window keeps what was drawn for it, so a part is drawn there, and only that part is shown.
+    engine::Redrawn showPartInWindow();
+    /// A picture of the window is kept, so a part is drawn there and then all of it is copied over.
     engine::Redrawn showPart();
-    /// Turns the drawing to the kept picture, made anew if the window has changed its size. False when it cannot.
-    bool drawOnKept();
+    /// Finds the pixels that each of the last frame's pieces can touch.
+    void measurePieces();
+    /// Turns the drawing to a picture the size of the window, made anew if the window has changed its size. False
+    /// when it cannot.
+    bool drawOn(OwnedTexture& picture);
+    /// Follows how many pieces at the back stay the same, and draws them into a picture of their own once they have
+    /// for a while.
+    void keepBack();
     void submit(const engine::DrawList& list, engine::Color ground);
     void submitWithin(const engine::Box& box);
+    /// Those of the last frame's pieces from `first` to `end` that reach into the box, in runs of one batch each.
+    void submitPieces(std::size_t first, std::size_t end, const engine::Box& box);
     void submitTriangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,
                          const engine::Box& clip);
 
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    /// Only for a window whose driver can show a part of it.
+    std::unique_ptr<PartPresenter> partPresenter_;
     TextureCache textures_;
     engine::Painter painter_{textures_};
 
@@ -74,9 +88,21 @@ private:
     bool redrawWhole_ = true;
     engine::Changes changes_;
     std::vector<engine::Box> piecePixels_;
+    /// What `present` shows of the window, when not all of it.
+    std::vector<engine::Box> presentedPart_;
+    /// Whether what was drawn for the window still holds the last picture, as it does until a swap of buffers
+    /// leaves no telling what it holds.
+    bool windowHoldsShown_ = false;
     OwnedTexture kept_;
     /// Whether `kept_` holds the last picture shown. A frame drawn whole goes straight to the window instead.
     bool keptIsShown_ = false;
+    /// The first `backPieces_` pieces of the frame alone: a part is redrawn from a copy of this rather than from
+    /// black, and only the pieces in front are drawn over it. None while `backPieces_` is 0.
+    OwnedTexture back_;
+    std::size_t backPieces_ = 0;
+    /// The fewest pieces that the frames have begun with unchanged, over the last `steadyFrames_` that drew a part.
+    std::size_t steadyPieces_ = 0;
+    int steadyFrames_ = 0;
 };
 
 }  // namespace host

@@ -63,12 +63,23 @@ const engine::DrawList& Screen::draw(const engine::Runtime& runtime) {
     return display().shown();
 }
 
+void Screen::present() {
+    display().present();
+}
+
 Bitmap Screen::picture() {
     return display().shownPicture();
 }
 
 Bitmap Screen::redrawnWhole(const engine::Runtime& runtime) {
     return display().capture({&runtime.stage(), &runtime.overlay()}, display().viewport(), engine::kBlack);
+}
+
+Bitmap Screen::drawnWhole(const engine::Runtime& runtime) {
+    Display& shown = display();
+    shown.redrawWhole();
+    shown.show({&runtime.stage(), &runtime.overlay()});
+    return shown.shownPicture();
 }
 
 void Screen::drawAgain() {

@@ -42,12 +42,17 @@ public:
     /// Draws the stage and the overlay as the window does: only what changed since the last call. The answer is the
     /// whole frame; when it was drawn whole, each of its batches took one draw call.
     const engine::DrawList& draw(const engine::Runtime& runtime);
+    /// Shows in the window what the last `draw` readied.
+    void present();
     /// What the last `draw` had to draw.
     engine::Redrawn redrawn() const { return redrawn_; }
     /// The picture that the last `draw` left, as the window would show it.
     Bitmap picture();
     /// What drawing the stage and the overlay whole gives, in memory. Empty when the renderer cannot.
     Bitmap redrawnWhole(const engine::Runtime& runtime);
+    /// Draws the stage and the overlay whole where `draw` draws, and gives what that leaves there: in a window, rows
+    /// run the other way up, which can settle a pixel that an edge halves otherwise.
+    Bitmap drawnWhole(const engine::Runtime& runtime);
     /// Hands the last frame's vertices to SDL once more, all of them, and does nothing else: the yardstick for `draw`.
     void drawAgain();
     /// Waits until what was drawn has become pixels.
