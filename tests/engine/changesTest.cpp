@@ -43,29 +43,32 @@ TEST(Changes, OnlyTheBoxesAroundWhatDiffersChange) {
         const char* what;
         DrawList before, after;
         std::vector<Box> changed;
+        std::size_t firstChanged;  ///< How many pieces both begin with that are the same.
     } cases[] = {
-        {"nothing", listOf({{a}, {b}, {c}}), listOf({{a}, {b}, {c}}), {}},
-        {"moved", listOf({{a}, {b}, {c}}), listOf({{a}, {{12.5, 10.5, 22.2, 20.2}}, {c}}), {{9, 9, 24, 22}}},
-        {"removed among others", listOf({{a}, {b}, {d}, {b}, {c}}), listOf({{a}, {c}}), {aroundB, {39, 39, 51, 51}}},
-        {"added on top", listOf({{a}}), listOf({{a}, {b}}), {aroundB}},
-        {"in another texture", listOf({{a}, {b}}), listOf({{a}, {b, &kOtherSheet}}), {aroundB}},
-        {"added light", listOf({{a}, {b}}), listOf({{a}, {b, &kSheet, kEverywhere, Blend::additive}}), {aroundB}},
-        {"clipped otherwise", listOf({{b}}), listOf({{b, &kSheet, {0, 0, 15, 100}}}), {aroundB}},
-        {"cut by its clip", listOf({}), listOf({{b, &kSheet, {0, 0, 15, 15}}}), {{9, 9, 15, 15}}},
-        {"out of its clip", listOf({}), listOf({{b, &kSheet, {100, 0, 200, 100}}}), {}},
-        {"past the edge", listOf({}), listOf({{{190, 90, 260, 130}}}), {{189, 89, 200, 100}}},
-        {"drawn later", listOf({{b}, {c}}), listOf({{c}, {b}}), {aroundB}},
+        {"nothing", listOf({{a}, {b}, {c}}), listOf({{a}, {b}, {c}}), {}, 3},
+        {"moved", listOf({{a}, {b}, {c}}), listOf({{a}, {{12.5, 10.5, 22.2, 20.2}}, {c}}), {{9, 9, 24, 22}}, 1},
+        {"removed among others", listOf({{a}, {b}, {d}, {b}, {c}}), listOf({{a}, {c}}), {aroundB, {39, 39, 51, 51}}, 1},
+        {"added on top", listOf({{a}}), listOf({{a}, {b}}), {aroundB}, 1},
+        {"in another texture", listOf({{a}, {b}}), listOf({{a}, {b, &kOtherSheet}}), {aroundB}, 1},
+        {"added light", listOf({{a}, {b}}), listOf({{a}, {b, &kSheet, kEverywhere, Blend::additive}}), {aroundB}, 1},
+        {"clipped otherwise", listOf({{b}}), listOf({{b, &kSheet, {0, 0, 15, 100}}}), {aroundB}, 0},
+        {"cut by its clip", listOf({}), listOf({{b, &kSheet, {0, 0, 15, 15}}}), {{9, 9, 15, 15}}, 0},
+        {"out of its clip", listOf({}), listOf({{b, &kSheet, {100, 0, 200, 100}}}), {}, 0},
+        {"past the edge", listOf({}), listOf({{{190, 90, 260, 130}}}), {{189, 89, 200, 100}}, 0},
+        {"drawn later", listOf({{b}, {c}}), listOf({{c}, {b}}), {aroundB}, 0},
     };
-    for (const auto& [what, before, after, changed] : cases) {
+    for (const auto& [what, before, after, changed, firstChanged] : cases) {
         Changes changes;
         changes.find(before, after, kSurface);
         EXPECT_FALSE(changes.whole()) << what;
         EXPECT_EQ(changes.none(), changed.empty()) << what;
         EXPECT_THAT(changes.boxes(), UnorderedElementsAreArray(changed)) << what;
+        EXPECT_EQ(changes.firstChanged(), firstChanged) << what;
     }
 }
 
 TEST(Changes, ManyChangesFormAFewBoxesAndMostOfTheSurfaceIsWhole) {
+    constexpr Box a{2, 2, 8, 8};
     Changes changes;
     Tessellator row;
     row.use(&kSheet, Blend::normal, kEverywhere);
@@ -79,9 +82,10 @@ TEST(Changes, ManyChangesFormAFewBoxesAndMostOfTheSurfaceIsWhole) {
         }
     }
 
-    changes.find(listOf({{{0, 0, 80, 100}}}), listOf({{{70, 0, 130, 100}}}), kSurface);
+    changes.find(listOf({{a}, {{0, 0, 80, 100}}}), listOf({{a}, {{70, 0, 130, 100}}}), kSurface);
     EXPECT_TRUE(changes.whole());
     EXPECT_THAT(changes.boxes(), testing::IsEmpty());
+    EXPECT_EQ(changes.firstChanged(), 1U) << "the first piece is drawn as before";
 }
 
 }  // namespace

@@ -157,11 +157,14 @@ TEST_F(OnScreen, TheWindowShowsWhatDrawingEverythingGivesWhileOnlyPartsAreDrawnA
     SDL_GL_LoadLibrary(nullptr);
     stage.addImage("data/ground.png", {.x = 320, .y = 480});
     const auto behind = stage.addCircle(20, {.x = 100, .y = 100}, {0.2, 0.9, 0.3});
+    // Its edges fall on the centres of pixels, 97.5 and 202.5 pixels from the corner.
+    stage.addRect({112, 112}, {.x = 160, .y = 160}, {0.9, 0.9, 0.2});
     std::vector<engine::Handle<engine::Image>> cars;
     for (const double x : {160.0, 320.0, 480.0}) cars.push_back(stage.addImage("data/car.png", {.x = x, .y = 600}));
+    cars.push_back(stage.addImage("data/car.png", {.x = 160, .y = 260}));
     stage.addText("PLAY", {.size = 60}, {.x = 320, .y = 640});
     const auto drive = [&](int frame) {
-        for (std::size_t k = 0; k < cars.size(); ++k) cars[k]->y = 600 - 0.17 * frame * (k + 1);
+        for (std::size_t k = 0; k < cars.size(); ++k) cars[k]->y = (k < 3 ? 600 : 260) - 0.17 * frame * (k % 3 + 1);
     };
 
     play(60, drive);

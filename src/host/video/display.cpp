@@ -251,9 +251,37 @@ void Display::keepBack() {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
-    submitPieces(0, steadyPieces_, {0, 0, shownViewport_.pixels.width, shownViewport_.pixels.height});
+    const engine::Box surface{0, 0, shownViewport_.pixels.width, shownViewport_.pixels.height};
+    if (partPresenter_) {
+        upsideDown(shown_, surface.bottom, flipped_);
+        submitPieces(flipped_, 0, steadyPieces_, surface);
+    } else {
+        submitPieces(0, steadyPieces_, surface);
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     backPieces_ = steadyPieces_;
+}
+
+// The window's rows run from the bottom up and a texture's the other way: where an edge halves a pixel, the two can
+// settle it differently. Drawn upside down on a texture, the triangles meet the pixels as they would in the window.
+void Display::upsideDown(const engine::DrawList& list, double height, engine::DrawList& flipped) {
+    flipped = list;
+    for (engine::Vertex& vertex : flipped.vertices) vertex.y = static_cast<float>(height - vertex.y);
+    for (engine::Batch& batch : flipped.batches) {
+        batch.clip = {batch.clip.left, height - batch.clip.bottom, batch.clip.right, height - batch.clip.top};
+    }
+}
+
+// The picture of the pieces at the back, within the box, to where it goes.
+void Display::copyBack(const SDL_Rect& area) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetTextureBlendMode(back_.get(), SDL_BLENDMODE_NONE);
+    if (!partPresenter_) {
+        SDL_RenderCopy(renderer, back_.get(), &area, &area);
+        return;
+    }
+    const SDL_Rect from{area.x, static_cast<int>(shownViewport_.pixels.height) - area.y - area.h, area.w, area.h};
+    SDL_RenderCopyEx(renderer, back_.get(), &from, &area, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 Bitmap Display::shownPicture() {
@@ -315,8 +343,7 @@ void Display::submitWithin(const engine::Box& box) {
     const SDL_Rect area = toRect(box);
     SDL_RenderSetClipRect(renderer, &area);
     if (backPieces_ > 0) {
-        SDL_SetTextureBlendMode(back_.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer, back_.get(), &area, &area);
+        copyBack(area);
     } else {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -327,7 +354,11 @@ void Display::submitWithin(const engine::Box& box) {
 }
 
 void Display::submitPieces(std::size_t first, std::size_t end, const engine::Box& box) {
-    const std::vector<engine::Piece>& pieces = shown_.pieces;
+    submitPieces(shown_, first, end, box);
+}
+
+void Display::submitPieces(const engine::DrawList& list, std::size_t first, std::size_t end, const engine::Box& box) {
+    const std::vector<engine::Piece>& pieces = list.pieces;
     for (std::size_t k = first; k < end;) {
         if (!piecePixels_[k].overlaps(box)) {
             ++k;
@@ -338,8 +369,8 @@ void Display::submitPieces(std::size_t first, std::size_t end, const engine::Box
         for (++k; k < end && pieces[k].batch == run.batch && piecePixels_[k].overlaps(box); ++k) {
             indexCount += pieces[k].indexCount;
         }
-        const engine::Batch& batch = shown_.batches[run.batch];
-        submitTriangles(shown_, batch, run.firstIndex, indexCount, batch.clip.intersected(box));
+        const engine::Batch& batch = list.batches[run.batch];
+        submitTriangles(list, batch, run.firstIndex, indexCount, batch.clip.intersected(box));
     }
 }
 

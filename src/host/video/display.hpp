@@ -71,6 +71,9 @@ private:
     void submitWithin(const engine::Box& box);
     /// Those of the last frame's pieces from `first` to `end` that reach into the box, in runs of one batch each.
     void submitPieces(std::size_t first, std::size_t end, const engine::Box& box);
+    void submitPieces(const engine::DrawList& list, std::size_t first, std::size_t end, const engine::Box& box);
+    static void upsideDown(const engine::DrawList& list, double height, engine::DrawList& flipped);
+    void copyBack(const SDL_Rect& area);
     void submitTriangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,
                          const engine::Box& clip);
 
@@ -100,6 +103,8 @@ private:
     /// black, and only the pieces in front are drawn over it. None while `backPieces_` is 0.
     OwnedTexture back_;
     std::size_t backPieces_ = 0;
+    /// For a window, `back_` is drawn from this copy of the frame, upside down.
+    engine::DrawList flipped_;
     /// The fewest pieces that the frames have begun with unchanged, over the last `steadyFrames_` that drew a part.
     std::size_t steadyPieces_ = 0;
     int steadyFrames_ = 0;
