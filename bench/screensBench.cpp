@@ -64,6 +64,8 @@ public:
     explicit GameBefore(std::string_view next) {
         ownEverything();
         finishEffect();
+        // The splash's first frame, and the next, before which the window warms up, as it does while the splash shows.
+        showFrame();
         showFrame();
         approach(next);
     }

@@ -84,6 +84,7 @@ Display::Video::Video(Mode mode) {
 
 Display::Display(Mode mode, Pictures& pictures, Fonts& fonts, std::optional<engine::Size> windowSize)
     : video_(mode),
+      warmUp_(mode == Mode::window ? WarmUp::afterFirstPicture : WarmUp::done),
       window_(openWindow(mode, windowSize)),
       renderer_(openRenderer(*window_, mode)),
       textures_(*renderer_, pictures, fonts) {
@@ -109,13 +110,15 @@ void Display::warmUp() {
         SDL_RenderGeometry(renderer_.get(), texture, nothing.data(), nothing.size(), nullptr, 0);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    warmUpKeptPictures(*texture);
+    warmUpParts(*texture);
+    redrawWhole();
 }
 
-// A frame that changes only a part draws into the kept picture, starting from a copy of the picture of the pieces at
-// the back, and copies the kept picture to the window: in Mesa's software renderer each of those is a shader of its
-// own, which the first such frame would otherwise wait for.
-void Display::warmUpKeptPictures(SDL_Texture& texture) {
+// A frame that changes only a part draws the pieces at the back into a picture of their own, and fills or copies its
+// boxes unblended; without a window that shows a part, it does so in a kept picture, which it then copies to the
+// window. In Mesa's software renderer each of those is a shader of its own, which the first such frame would otherwise
+// wait for.
+void Display::warmUpParts(SDL_Texture& texture) {
     constexpr int kSide = 3;
     SDL_Renderer* renderer = renderer_.get();
     const auto target = [renderer] {
@@ -123,24 +126,36 @@ void Display::warmUpKeptPictures(SDL_Texture& texture) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide));
     };
     const OwnedTexture back = target();
-    const OwnedTexture kept = target();
-    if (!back || !kept || SDL_SetRenderTarget(renderer, back.get()) != 0) return;
+    if (!back || SDL_SetRenderTarget(renderer, back.get()) != 0) return;
     const std::array<SDL_Vertex, 3> nothing{};
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_RenderSetClipRect(renderer, &corner);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &corner);
     SDL_RenderGeometry(renderer, &texture, nothing.data(), nothing.size(), nullptr, 0);
-    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetTextureBlendMode(back.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
-    if (SDL_SetRenderTarget(renderer, kept.get()) == 0) SDL_RenderCopy(renderer, back.get(), &corner, &corner);
+    if (partPresenter_) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, &corner);
+        SDL_RenderFillRect(renderer, &corner);
+        SDL_RenderCopyEx(renderer, back.get(), &corner, &corner, 0, nullptr, SDL_FLIP_VERTICAL);
+    } else if (const OwnedTexture kept = target(); kept && SDL_SetRenderTarget(renderer, kept.get()) == 0) {
+        SDL_RenderSetClipRect(renderer, &corner);
+        SDL_RenderFillRect(renderer, &corner);
+        SDL_RenderCopy(renderer, back.get(), &corner, &corner);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, kept.get(), &corner, &corner);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, kept.get(), nullptr, &corner);
     finish();
 }
 
 engine::Redrawn Display::show(Layers layers) {
+    if (warmUp_ == WarmUp::beforeNextPicture) {
+        warmUp();
+        warmUp_ = WarmUp::done;
+    }
     const engine::Viewport viewport = this->viewport();
     paint(layers, viewport);
     // Otherwise what the last frame drew is gone, or its textures may show other pixels now.
@@ -154,6 +169,7 @@ engine::Redrawn Display::show(Layers layers) {
 
     presentedPart_.clear();
     if (changes_.none()) return engine::Redrawn::nothing;
+    if (warmUp_ == WarmUp::afterFirstPicture) warmUp_ = WarmUp::beforeNextPicture;
     if (sameGround) {
         keepBack();
     } else {

@@ -23,8 +23,6 @@ public:
     engine::Viewport viewport() const;
     std::size_t textureBytes() const { return textures_.bytes(); }
 
-    /// Has the driver compile now what it would otherwise stall a later frame for.
-    void warmUp();
     /// Readies the layers' picture, back to front, for the next `present`, drawing only what differs from the last
     /// one's. When nothing does, there is nothing to present.
     engine::Redrawn show(Layers layers);
@@ -53,7 +51,10 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
-    void warmUpKeptPictures(SDL_Texture& texture);
+    /// Has the driver compile now what it would otherwise stall a later frame for. A pixel of the window is then
+    /// to be drawn again.
+    void warmUp();
+    void warmUpParts(SDL_Texture& texture);
     void paint(Layers layers, const engine::Viewport& viewport);
     /// The window keeps what was drawn for it, so a part is drawn there, and only that part is shown.
     engine::Redrawn showPartInWindow();
@@ -78,6 +79,8 @@ private:
                          const engine::Box& clip);
 
     Video video_;
+    /// A window shows its first picture as soon as it can, and warms up before it draws the next.
+    enum class WarmUp { afterFirstPicture, beforeNextPicture, done } warmUp_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     /// Only for a window whose driver can show a part of it.

@@ -86,6 +86,7 @@ private:
         const int steps = pacer_.stepsDue(Pacer::Clock::now());
         if (steps == 0) return std::this_thread::sleep_until(pacer_.nextStep());
         for (int i = 0; i < steps && !ended(); ++i) runtime_.step();
+        if (ended()) return;
         controls_.followFocus();
         // A picture that changed nothing is not presented; the next pass of the loop then waits for the next step.
         if (display_.show({&runtime_.stage(), &runtime_.overlay()}) != engine::Redrawn::nothing) display_.present();
@@ -108,7 +109,6 @@ Window::Window(Screen& screen, std::optional<engine::Size> size) : screen_(scree
     SDL_Window* window = &screen.display_->window();
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
     if (const Picture* icon = screen.pictures_->find(kIcon)) setIcon(*window, Bitmap::load(icon->file));
-    screen.display_->warmUp();
     SDL_ShowWindow(window);
 }
 
