@@ -19,7 +19,7 @@
 // SDL's video on X11 asks the session's message bus about input methods, and the bus's library keeps what it took for
 // that until it is shut down, which SDL leaves to the program's end. The test keeps video running, as a hidden surface
 // does, so the leak checker would take that for a leak.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the checker's name
     return "leak:libdbus-1.so\n";
 }
 

@@ -28,7 +28,7 @@ double area(const Box& box) {
 }
 
 bool isEmpty(const Box& box) {
-    return !(box.width() > 0 && box.height() > 0);
+    return !(box.width() > 0) || !(box.height() > 0);  // So that a box of no number has no area either.
 }
 
 // A number that two pieces share when they are the same, and seldom otherwise. It is never 0.
