@@ -59,6 +59,16 @@ SDL_Rect toRect(const engine::Box& box) {
             static_cast<int>(box.height())};
 }
 
+// The window's rows run from the bottom up and a texture's the other way: where an edge halves a pixel, the two can
+// settle it differently. Drawn upside down on a texture, the triangles meet the pixels as they would in the window.
+void upsideDown(const engine::DrawList& list, double height, engine::DrawList& flipped) {
+    flipped = list;
+    for (engine::Vertex& vertex : flipped.vertices) vertex.y = static_cast<float>(height - vertex.y);
+    for (engine::Batch& batch : flipped.batches) {
+        batch.clip = {batch.clip.left, height - batch.clip.bottom, batch.clip.right, height - batch.clip.top};
+    }
+}
+
 }  // namespace
 
 Display::Video::Video(Mode mode) {
@@ -208,7 +218,6 @@ engine::Redrawn Display::showPartInWindow() {
 engine::Redrawn Display::showPart() {
     if (!drawOn(kept_)) {
         keptIsShown_ = false;
-        backPieces_ = 0;
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         submit(shown_, engine::kBlack);
         return engine::Redrawn::whole;
@@ -272,20 +281,10 @@ void Display::keepBack() {
         upsideDown(shown_, surface.bottom, flipped_);
         submitPieces(flipped_, 0, steadyPieces_, surface);
     } else {
-        submitPieces(0, steadyPieces_, surface);
+        submitPieces(shown_, 0, steadyPieces_, surface);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     backPieces_ = steadyPieces_;
-}
-
-// The window's rows run from the bottom up and a texture's the other way: where an edge halves a pixel, the two can
-// settle it differently. Drawn upside down on a texture, the triangles meet the pixels as they would in the window.
-void Display::upsideDown(const engine::DrawList& list, double height, engine::DrawList& flipped) {
-    flipped = list;
-    for (engine::Vertex& vertex : flipped.vertices) vertex.y = static_cast<float>(height - vertex.y);
-    for (engine::Batch& batch : flipped.batches) {
-        batch.clip = {batch.clip.left, height - batch.clip.bottom, batch.clip.right, height - batch.clip.top};
-    }
 }
 
 // The picture of the pieces at the back, within the box, to where it goes.
@@ -365,12 +364,8 @@ void Display::submitWithin(const engine::Box& box) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderFillRect(renderer, &area);
     }
-    submitPieces(backPieces_, shown_.pieces.size(), box);
+    submitPieces(shown_, backPieces_, shown_.pieces.size(), box);
     SDL_RenderSetClipRect(renderer, nullptr);
-}
-
-void Display::submitPieces(std::size_t first, std::size_t end, const engine::Box& box) {
-    submitPieces(shown_, first, end, box);
 }
 
 void Display::submitPieces(const engine::DrawList& list, std::size_t first, std::size_t end, const engine::Box& box) {

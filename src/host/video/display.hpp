@@ -70,10 +70,9 @@ private:
     void keepBack();
     void submit(const engine::DrawList& list, engine::Color ground);
     void submitWithin(const engine::Box& box);
-    /// Those of the last frame's pieces from `first` to `end` that reach into the box, in runs of one batch each.
-    void submitPieces(std::size_t first, std::size_t end, const engine::Box& box);
+    /// Those of the list's pieces from `first` to `end` that reach into the box, in runs of one batch each. The list
+    /// is the last frame's, or a copy of it with the same pieces.
     void submitPieces(const engine::DrawList& list, std::size_t first, std::size_t end, const engine::Box& box);
-    static void upsideDown(const engine::DrawList& list, double height, engine::DrawList& flipped);
     void copyBack(const SDL_Rect& area);
     void submitTriangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,
                          const engine::Box& clip);
