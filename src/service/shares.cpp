@@ -22,7 +22,8 @@ std::optional<Share> Shares::admit(const std::string& client, End end, bool boun
         if (bounded && std::cmp_greater_equal(held, mostOfOneClient_)) return std::nullopt;
         if (total_ >= most_) {
             const auto largest = bySize_.rbegin();
-            if (largest == bySize_.rend() || largest->first <= held) return std::nullopt;
+            // Between two that differ by one, taking a place would only swap them, and then swap them back.
+            if (largest == bySize_.rend() || largest->first <= held + 1) return std::nullopt;
             const std::string victim = largest->second;
             ending = remove(victim, held_.at(victim).begin()->first);
         }

@@ -35,8 +35,8 @@ private:
 };
 
 /// Counts the open connections, of all clients and of each. Safe on any thread, and must outlive its shares.
-/// In a full house, a newcomer from a client that holds fewer than the largest holder takes the place of that one's
-/// oldest connection, so that as many clients as come get in, each with about as many as the others.
+/// In a full house, a newcomer from a client that holds fewer than the largest holder, by two or more, takes the place
+/// of that one's oldest connection: as many clients as come get in, and each holds about as many as the others.
 class Shares {
 public:
     /// Ends a connection that lost its place. Called with no lock held, on the thread that admits the newcomer.
@@ -44,7 +44,7 @@ public:
 
     Shares(int most, int mostOfOneClient) : most_(most), mostOfOneClient_(mostOfOneClient) {}
 
-    /// Nothing when this client holds its whole share, or the house is full and it holds as many as anyone. A client
+    /// Nothing when this client holds its whole share, or the house is full and no one holds two more. A client
     /// that is not `bounded` has no share of its own, but still only its place in a full house: a proxy's connection
     /// before its request says which player it carries.
     std::optional<Share> admit(const std::string& client, End end, bool bounded = true);

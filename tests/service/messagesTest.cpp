@@ -100,5 +100,21 @@ TEST_F(Messages, APollWhosePeerHangsUpGivesItsPlaceBackAtOnce) {
     }
 }
 
+TEST(Broker, HandsOutRisingTokensWhileOthersPublish) {
+    constexpr int kTimes = 2000;
+    Broker broker;
+    std::thread publisher([&] {
+        for (int i = 0; i < kTimes; ++i) broker.publish("a", "room", "1");
+    });
+    TimeToken last = 0;
+    for (int i = 0; i < kTimes; ++i) {
+        broker.subscribe("b", "room", 0, [&](std::optional<Delivery> delivery) {
+            EXPECT_GE(delivery.value().next, last);
+            last = delivery->next;
+        });
+    }
+    publisher.join();
+}
+
 }  // namespace
 }  // namespace service::test

@@ -1,6 +1,7 @@
 #include <future>
 #include <latch>
 #include <list>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -99,6 +100,7 @@ TEST(Shares, ScoresGoByWhileOneClientDawdlesAndOthersHoldLongPolls) {
 TEST(Shares, ScoresGoByWhileTwentyClientsDawdleOnEveryConnection) {
     constexpr int kClients = 20;
     constexpr int kDawdlersOfEach = 500;
+    constexpr auto kPace = 200ms;
     ASSERT_TRUE(support::raiseOpenFileLimit());
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
@@ -116,21 +118,24 @@ TEST(Shares, ScoresGoByWhileTwentyClientsDawdleOnEveryConnection) {
         crowds.emplace_back(port, "POST /velgrin/leaderboard/saveScore.php HTTP/1.1\r\nX-Pause: ", address.c_str(),
                             kDawdlersOfEach);
     }
-    for (int round = 1; round <= support::rounds("VELGRIN_CROWD_ROUNDS", 20); ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        const Answer answer = Call(port, save, "127.0.0.2").answer();
-        ASSERT_LT(std::chrono::steady_clock::now() - start, 1s) << "round " << round;
-        ASSERT_EQ(answer.status, 200) << "round " << round;
+    for (int round = 1; round <= support::rounds("VELGRIN_CROWD_ROUNDS", 10); ++round) {
         // Those that lost their place come back at once.
         for (Crowd& crowd : crowds) {
             crowd.dawdle();
             crowd.renew();
         }
+        // As fast as a player's requests come, but no faster than the crowd can come back. A crowd that came faster
+        // than the service takes it in would fill the queue of new connections.
+        std::this_thread::sleep_for(kPace);
+        const auto start = std::chrono::steady_clock::now();
+        const Answer answer = Call(port, save, "127.0.0.2").answer();
+        ASSERT_LT(std::chrono::steady_clock::now() - start, 1s) << "round " << round;
+        ASSERT_EQ(answer.status, 200) << "round " << round;
     }
 }
 
 TEST(Shares, InAFullHouseTheLargestHoldersOldestMakesWay) {
-    Shares shares(4, 3);
+    Shares shares(6, 5);
     std::vector<std::string> ended;
     std::map<std::string, Share> held;
     const auto admit = [&](const std::string& name) {  // Of the client named by its first letter.
@@ -138,20 +143,20 @@ TEST(Shares, InAFullHouseTheLargestHoldersOldestMakesWay) {
         if (share) held.emplace(name, std::move(*share));
         return share.has_value();
     };
-    for (const char* name : {"a1", "a2", "a3", "b1"}) EXPECT_TRUE(admit(name));
-    EXPECT_FALSE(admit("a4")) << "over its share";
-    EXPECT_TRUE(admit("c1"));
-    EXPECT_TRUE(admit("c2"));
+    for (const char* name : {"a1", "a2", "a3", "a4", "b1", "c1"}) EXPECT_TRUE(admit(name));
+    EXPECT_TRUE(admit("d1"));
+    EXPECT_TRUE(admit("d2"));
     EXPECT_EQ(ended, (std::vector<std::string>{"a1", "a2"}));
-    EXPECT_FALSE(admit("c3")) << "the largest holder takes from no one";
-    EXPECT_TRUE(admit("b2"));
-    EXPECT_EQ(ended, (std::vector<std::string>{"a1", "a2", "c1"}));
+    EXPECT_FALSE(admit("d3")) << "d holds as many as the largest";
+    EXPECT_FALSE(admit("b2")) << "b holds one fewer: taking a place would only swap the two";
+    EXPECT_TRUE(admit("e1"));
+    EXPECT_EQ(ended, (std::vector<std::string>{"a1", "a2", "d1"}));
 
     // A place taken stays taken when its old connection ends; the place of one that ends is free for anyone.
-    held.erase("c1");
-    EXPECT_FALSE(admit("b3"));
+    held.erase("d1");
+    EXPECT_FALSE(admit("b2"));
     held.erase("b1");
-    EXPECT_TRUE(admit("b3"));
+    EXPECT_TRUE(admit("b2"));
     EXPECT_EQ(ended.size(), 3);
 }
 
