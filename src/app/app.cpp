@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include <algorithm>
 #include <random>
 
 #include "app/openFiles.hpp"
