@@ -28,7 +28,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kDawdlers = 600;
+constexpr int kDawdlers = 600;     // From one client.
+constexpr int kCrowdClients = 20;  // And then from each of these,
+constexpr int kDawdlersOfEachClient = 500;
 constexpr int kPollsOfEachClient = 150;  // From two clients.
 constexpr int kIdleConnections = 1000;   // From two clients.
 constexpr int kBurst = 100;
@@ -170,11 +172,27 @@ double requestsPerSecond(int port, const std::string& request, std::chrono::mill
     return answered / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// Dawdlers from many clients, more than the service holds: the fresh client's requests take the place of some.
+std::vector<double> waitsUnderManyClients(int port, const std::string& request) {
+    std::vector<std::vector<std::unique_ptr<Exchange>>> crowds;
+    for (int client = 0; client < kCrowdClients; ++client) {
+        const std::string from = fmt::format("127.0.0.{}", 10 + client);
+        crowds.push_back(
+            crowd(port, from.c_str(), kDawdlersOfEachClient, "POST /velgrin/leaderboard/saveScore.php HTTP/1.1\r\n"));
+    }
+    std::this_thread::sleep_for(1s);  // For the service to take them in, or turn them away.
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<Exchange>> burst;
+    for (int i = 0; i < kBurst; ++i) burst.push_back(std::make_unique<Exchange>(port, "127.0.0.2", request));
+    return awaitAll(burst, start);
+}
+
 void serviceUnderCrowd(benchmark::State& state, const fs::path& program) {
     support::raiseOpenFileLimit();
 
     const Keys keys = shippedKeys(program);
     std::vector<double> waits;
+    std::vector<double> waitsOfManyClients;
     std::map<std::string, double> figures;
     for (auto _ : state) {
         const ServiceRun service(program);
@@ -197,21 +215,26 @@ void serviceUnderCrowd(benchmark::State& state, const fs::path& program) {
             figures["megabytesAt1000Connections"] = service.residentMegabytes();
         }
 
-        const std::string subscribe =
-            fmt::format("GET /subscribe/{}/room/0/1 HTTP/1.1\r\nHost: x\r\n\r\n", keys.subscribe);
-        const auto dawdlers =
-            crowd(port, "127.0.0.1", kDawdlers, "POST /velgrin/leaderboard/saveScore.php HTTP/1.1\r\n");
-        const auto polls = crowd(port, "127.0.0.3", kPollsOfEachClient, subscribe);
-        const auto morePolls = crowd(port, "127.0.0.4", kPollsOfEachClient, subscribe);
-        std::this_thread::sleep_for(100ms);  // For the service to take them all in.
-        const auto start = Clock::now();
-        std::vector<std::unique_ptr<Exchange>> burst;
-        for (int i = 0; i < kBurst; ++i) burst.push_back(std::make_unique<Exchange>(port, "127.0.0.2", request));
-        std::ranges::copy(awaitAll(burst, start), std::back_inserter(waits));
+        {
+            const std::string subscribe =
+                fmt::format("GET /subscribe/{}/room/0/1 HTTP/1.1\r\nHost: x\r\n\r\n", keys.subscribe);
+            const auto dawdlers =
+                crowd(port, "127.0.0.1", kDawdlers, "POST /velgrin/leaderboard/saveScore.php HTTP/1.1\r\n");
+            const auto polls = crowd(port, "127.0.0.3", kPollsOfEachClient, subscribe);
+            const auto morePolls = crowd(port, "127.0.0.4", kPollsOfEachClient, subscribe);
+            std::this_thread::sleep_for(100ms);  // For the service to take them all in.
+            const auto start = Clock::now();
+            std::vector<std::unique_ptr<Exchange>> burst;
+            for (int i = 0; i < kBurst; ++i) burst.push_back(std::make_unique<Exchange>(port, "127.0.0.2", request));
+            std::ranges::copy(awaitAll(burst, start), std::back_inserter(waits));
+        }
+        std::ranges::copy(waitsUnderManyClients(port, request), std::back_inserter(waitsOfManyClients));
     }
-    std::ranges::sort(waits);
+    for (auto* list : {&waits, &waitsOfManyClients}) std::ranges::sort(*list);
     state.counters["p99WaitMs"] = waits[waits.size() * 99 / 100];
     state.counters["medianWaitMs"] = median(waits);
+    state.counters["p99WaitMsOf20Clients"] = waitsOfManyClients[waitsOfManyClients.size() * 99 / 100];
+    state.counters["medianWaitMsOf20Clients"] = median(waitsOfManyClients);
     for (const auto& [name, figure] : figures) state.counters[name] = figure;
 }
 

@@ -1,7 +1,9 @@
 #include "app/app.hpp"
 
+#include <algorithm>
 #include <random>
 
+#include "app/openFiles.hpp"
 #include "host/net/url.hpp"
 #include "race/view/setClimate.hpp"
 #include "service/server.hpp"
@@ -62,6 +64,7 @@ App::~App() {
 }
 
 void App::launch() {
+    raiseOpenFileLimit();  // The usual soft limit may be far below what the system would allow.
     folderLock_.emplace(platform_.folders().documents);
     runtime_.files.removeDrafts(engine::Folder::documents);
     if (settings_.serviceUrl.empty()) startService();
@@ -79,6 +82,7 @@ void App::startService() {
 
     service::Config config = service::readSettings(settingsFiles);
     config.database = folders.documents / kServiceDatabase;
+    config.maxConnections = std::min(config.maxConnections, serviceConnections(openFileLimit()));
     try {
         service_ = std::make_unique<service::Server>(std::move(config));
         settings_.serviceUrl = service_->url();

@@ -17,11 +17,10 @@ void callEach(const std::vector<std::function<void()>>& calls) {
 
 }  // namespace
 
-Broker::Broker() : latest_(tokenOfTheDate()), expirer_([this] { expireWaits(); }) {}
+Broker::Broker() : latest_(tokenOfTheDate()) {}
 
 Broker::~Broker() {
     close();
-    expirer_.join();
 }
 
 std::optional<TimeToken> Broker::publish(const std::string& client, const std::string& channel, std::string message) {
@@ -47,7 +46,7 @@ std::optional<TimeToken> Broker::publish(const std::string& client, const std::s
 
     for (auto waiter = waiters_.begin(); waiter != waiters_.end();) {
         const auto next = std::next(waiter);
-        if (waiter->channel == channel) deliveries.push_back(release(waiter));
+        if (waiter->second.channel == channel) deliveries.push_back(release(waiter));
         waiter = next;
     }
     const TimeToken token = latest_;
@@ -56,31 +55,42 @@ std::optional<TimeToken> Broker::publish(const std::string& client, const std::s
     return token;
 }
 
-void Broker::subscribe(const std::string& client, const std::string& channel, TimeToken after, Deliver deliver) {
+std::optional<Broker::Wait> Broker::subscribe(const std::string& client, const std::string& channel, TimeToken after,
+                                              Deliver deliver) {
     std::unique_lock lock(mutex_);
     if (after == 0) {
+        const Delivery present{.next = latest_};
         lock.unlock();
-        return deliver(Delivery{.next = latest_});
+        deliver(present);
+        return std::nullopt;
     }
     after = std::min(after, latest_);  // A token from a clock that ran ahead must not hide new messages.
     std::vector<std::string> messages = messagesAfter(channel, after);
     if (!messages.empty() || closed_) {
         Delivery delivery{.messages = std::move(messages), .next = latest_};
         lock.unlock();
-        return deliver(std::move(delivery));
+        deliver(std::move(delivery));
+        return std::nullopt;
     }
     int& waiting = waitersOf_[client];
     if (waiting >= kMaxWaiters) {
         lock.unlock();
-        return deliver(std::nullopt);
+        deliver(std::nullopt);
+        return std::nullopt;
     }
     ++waiting;
-    waiters_.push_back({.client = client,
-                        .channel = channel,
-                        .after = after,
-                        .deadline = Clock::now() + kLongPoll,
-                        .deliver = std::move(deliver)});
-    if (waiters_.size() == 1) waitsChanged_.notify_all();
+    const Wait wait = ++lastWait_;
+    waiters_.emplace(wait, Waiter{.client = client, .channel = channel, .after = after, .deliver = std::move(deliver)});
+    return wait;
+}
+
+void Broker::end(Wait wait) {
+    std::unique_lock lock(mutex_);
+    const auto waiter = waiters_.find(wait);
+    if (waiter == waiters_.end()) return;
+    const auto delivery = release(waiter);
+    lock.unlock();
+    delivery();
 }
 
 void Broker::close() {
@@ -89,7 +99,6 @@ void Broker::close() {
         const std::scoped_lock lock(mutex_);
         closed_ = true;
         while (!waiters_.empty()) deliveries.push_back(release(waiters_.begin()));
-        waitsChanged_.notify_all();
     }
     callEach(deliveries);
 }
@@ -134,32 +143,15 @@ std::vector<std::string> Broker::messagesAfter(const std::string& channel, TimeT
 }
 
 std::function<void()> Broker::release(Waiters::iterator waiter) {
-    const auto count = waitersOf_.find(waiter->client);
+    Waiter& taken = waiter->second;
+    const auto count = waitersOf_.find(taken.client);
     if (--count->second == 0) waitersOf_.erase(count);
-    Delivery delivery{.messages = messagesAfter(waiter->channel, waiter->after), .next = latest_};
-    auto call = [deliver = std::move(waiter->deliver), delivery = std::move(delivery)]() mutable {
+    Delivery delivery{.messages = messagesAfter(taken.channel, taken.after), .next = latest_};
+    auto call = [deliver = std::move(taken.deliver), delivery = std::move(delivery)]() mutable {
         deliver(std::move(delivery));
     };
     waiters_.erase(waiter);
     return call;
-}
-
-void Broker::expireWaits() {
-    std::unique_lock lock(mutex_);
-    while (!closed_) {
-        if (waiters_.empty()) {
-            waitsChanged_.wait(lock);
-            continue;
-        }
-        const Clock::time_point due = waiters_.front().deadline;  // A copy: the waiter may go while this waits.
-        if (waitsChanged_.wait_until(lock, due) == std::cv_status::no_timeout) continue;
-        std::vector<std::function<void()>> deliveries;
-        const auto now = Clock::now();
-        while (!waiters_.empty() && waiters_.front().deadline <= now) deliveries.push_back(release(waiters_.begin()));
-        lock.unlock();
-        callEach(deliveries);
-        lock.lock();
-    }
 }
 
 }  // namespace service

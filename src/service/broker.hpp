@@ -1,16 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace service {
@@ -31,11 +28,13 @@ public:
     static constexpr std::size_t kMaxQueued = 100;             ///< A channel's oldest message makes way for one more,
     static constexpr std::size_t kMaxQueuedBytes = 64 * 1024;  ///< and so do its oldest bytes.
     static constexpr int kMaxWaiters = 256;                    ///< Of one client.
-    static constexpr std::chrono::seconds kLongPoll{20};
-    static constexpr std::chrono::minutes kChannelLife{5};  ///< From its last message.
+    static constexpr std::chrono::seconds kLongPoll{20};       ///< Kept by whoever waits; the broker keeps no time.
+    static constexpr std::chrono::minutes kChannelLife{5};     ///< From its last message.
 
     /// Nothing when the client may wait no longer.
     using Deliver = std::function<void(std::optional<Delivery>)>;
+    /// Names a wait, to end it.
+    using Wait = std::int64_t;
 
     Broker();
     /// Ends every wait.
@@ -47,9 +46,13 @@ public:
     /// than another gets the room of that one's quietest channel.
     std::optional<TimeToken> publish(const std::string& client, const std::string& channel, std::string message);
 
-    /// Token 0 is answered at once with the present token; any other waits up to `kLongPoll` for a message.
-    /// `deliver` is called once, maybe at once, maybe later on another thread, but never while a lock is held.
-    void subscribe(const std::string& client, const std::string& channel, TimeToken after, Deliver deliver);
+    /// Token 0 is answered at once with the present token; any other waits for a message, and then the wait is
+    /// given, until it is ended. `deliver` is called once, maybe at once, maybe later on another thread, but never
+    /// while a lock is held.
+    std::optional<Wait> subscribe(const std::string& client, const std::string& channel, TimeToken after,
+                                  Deliver deliver);
+    /// Delivers what there is to a wait that has not had its delivery, which gives the client's place back.
+    void end(Wait wait);
 
     /// Ends every wait, now and from now on.
     void close();
@@ -71,10 +74,9 @@ private:
         std::string client;
         std::string channel;
         TimeToken after;
-        Clock::time_point deadline;
         Deliver deliver;
     };
-    using Waiters = std::list<Waiter>;  // In the order of their deadlines, which all waits share.
+    using Waiters = std::map<Wait, Waiter>;
 
     void forgetExpiredChannels(Clock::time_point now);
     bool makeRoomFor(const std::string& client);
@@ -82,17 +84,15 @@ private:
     std::vector<std::string> messagesAfter(const std::string& channel, TimeToken after) const;
     /// Takes the waiter out; its delivery is to be called once the lock is let go.
     std::function<void()> release(Waiters::iterator waiter);
-    void expireWaits();
 
     std::mutex mutex_;
-    std::condition_variable waitsChanged_;
     std::map<std::string, Channel> channels_;
     std::map<std::string, int> channelsOf_;
     Waiters waiters_;
     std::map<std::string, int> waitersOf_;
+    Wait lastWait_ = 0;
     TimeToken latest_;
     bool closed_ = false;
-    std::thread expirer_;  // Last, so that it starts once the rest is there.
 };
 
 }  // namespace service

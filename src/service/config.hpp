@@ -23,6 +23,10 @@ struct Config {
     std::string publishKey;
     std::string subscribeKey;
     TestIdentity testIdentity;
+    /// Each connection is an open file: a service inside another program leaves that one the files it needs.
+    int maxConnections = 4096;
+    /// Peers whose requests name the client that they carry, in X-Forwarded-For or Forwarded.
+    std::vector<std::string> trustedProxies;
 };
 
 /// The keys and the test identity from settings files, each laid over the one before.

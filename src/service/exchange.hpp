@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,7 +27,7 @@ enum class Status {
 };
 
 struct Request {
-    std::string client;  ///< Whom the request counts against: its peer's address, or an IPv6 peer's network.
+    std::string client;  ///< Whom the request counts against: its peer's address, or the one its proxy reports.
     std::string method;
     std::string path;                   ///< As it was sent, less the query.
     std::vector<std::string> segments;  ///< The path split at its slashes and only then percent-decoded.
@@ -40,8 +41,27 @@ struct Reply {
     std::string contentType = "application/json";
 };
 
-/// Takes the reply to a request, once, on any thread.
-using Respond = std::function<void(Reply)>;
+/// Takes the reply to a request, once, on any thread. Copies share the one request.
+class Respond {
+public:
+    using Stop = std::function<void()>;
+    using Send = std::function<void(Reply)>;
+    using Await = std::function<void(std::chrono::steady_clock::duration, Stop)>;
+
+    explicit Respond(Send send, Await await = {}) : send_(std::move(send)), await_(std::move(await)) {}
+
+    void operator()(Reply reply) const { send_(std::move(reply)); }
+
+    /// For a reply that waits: `stop` is called once, on the network's thread, when the time is up or the peer has
+    /// hung up, unless the reply came before. It is to bring the reply at once, which gives the wait's place back.
+    void stopAfter(std::chrono::steady_clock::duration wait, Stop stop) const {
+        if (await_) await_(wait, std::move(stop));
+    }
+
+private:
+    Send send_;
+    Await await_;
+};
 
 /// A text fixed at compile time. The game recognises replies by substrings, so an error must never echo its input.
 class Reason {

@@ -1,5 +1,6 @@
 #include "service/listener.hpp"
 
+#include <algorithm>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -7,6 +8,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/core.h>
 
+#include "service/clients.hpp"
 #include "service/session.hpp"
 #include "service/shares.hpp"
 #include "service/workers.hpp"
@@ -19,17 +21,22 @@ using asio::ip::tcp;
 
 /// Out of descriptors, the acceptor tries again after a while, and the connection waits in the backlog.
 constexpr std::chrono::milliseconds kOverloadPause{10};
-constexpr int kNetworkBits = 64;  ///< An IPv6 host may use any address of its network.
 
-std::string clientOf(const tcp::endpoint& peer) {
-    asio::ip::address address = peer.address();
+asio::ip::address plain(asio::ip::address address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     }
-    if (address.is_v4()) return address.to_string();
-    auto bytes = address.to_v6().to_bytes();
-    std::fill(bytes.begin() + kNetworkBits / 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
+    return address;
+}
+
+std::vector<asio::ip::address> addresses(const std::vector<std::string>& texts) {
+    std::vector<asio::ip::address> list;
+    for (const std::string& text : texts) {
+        boost::system::error_code error;
+        list.push_back(plain(asio::ip::make_address(text, error)));
+        if (error) throw std::runtime_error(fmt::format("a trusted proxy is an IP address, not {}", text));
+    }
+    return list;
 }
 
 tcp::acceptor bound(asio::io_context& context, const std::string& host, int port) {
@@ -57,8 +64,10 @@ tcp::acceptor bound(asio::io_context& context, const std::string& host, int port
 
 class Listener::Impl {
 public:
-    Impl(const std::string& host, int port, Listener::Handler handler)
+    Impl(const std::string& host, int port, const Limits& limits, Listener::Handler handler)
         : handler_(std::move(handler)),
+          proxies_(addresses(limits.trustedProxies)),
+          shares_(limits.maxConnections, kMaxConnectionsOfOneClient),
           acceptor_(bound(context_, host, port)),
           dispatch_([this](Request request, Respond respond) {
               const std::string client = request.client;
@@ -97,14 +106,15 @@ private:
         boost::system::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
-        auto share = shares_.admit(clientOf(peer));
-        if (!share) return;
-        socket.set_option(tcp::no_delay(true), error);
-        startSession(std::move(socket), std::move(*share), dispatch_);
+        const asio::ip::address address = plain(peer.address());
+        startSession(std::move(socket), shares_,
+                     {.client = clientOf(address), .isProxy = std::ranges::find(proxies_, address) != proxies_.end()},
+                     dispatch_);
     }
 
     Listener::Handler handler_;
-    Shares shares_{kMaxConnections, kMaxConnectionsOfOneClient};  // Before the context, whose sessions hold shares.
+    const std::vector<asio::ip::address> proxies_;
+    Shares shares_;  // Before the context, whose sessions hold shares.
     asio::io_context context_{1};
     tcp::acceptor acceptor_;
     asio::steady_timer pause_{context_};
@@ -113,8 +123,8 @@ private:
     std::thread network_;
 };
 
-Listener::Listener(const std::string& host, int port, Handler handler)
-    : impl_(std::make_unique<Impl>(host, port, std::move(handler))) {}
+Listener::Listener(const std::string& host, int port, const Limits& limits, Handler handler)
+    : impl_(std::make_unique<Impl>(host, port, limits, std::move(handler))) {}
 
 Listener::~Listener() = default;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "service/exchange.hpp"
 
@@ -16,12 +17,17 @@ public:
     /// Called on one of the answering threads. The request waits for `Respond`, however long it takes.
     using Handler = std::function<void(const Request&, Respond)>;
 
-    static constexpr int kMaxConnections = 4096;
     static constexpr int kMaxConnectionsOfOneClient = 512;
     static constexpr int kAnsweringThreads = 4;
 
-    /// Throws std::runtime_error when the address cannot be had.
-    Listener(const std::string& host, int port, Handler handler);
+    struct Limits {
+        int maxConnections = 4096;
+        /// Addresses whose requests name the client that they carry.
+        std::vector<std::string> trustedProxies;
+    };
+
+    /// Throws std::runtime_error when the address cannot be had, or a proxy's is not an address.
+    Listener(const std::string& host, int port, const Limits& limits, Handler handler);
     /// Drops every connection, and waits only for the handlers that are running.
     ~Listener();
 

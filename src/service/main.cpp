@@ -61,10 +61,14 @@ int main(int argc, char** argv) try {
     std::string address;
     std::string database;
     std::string overlay;
+    std::vector<std::string> proxies;
     CLI::App app("Velgrin's web service: leaderboards, privacy pages and messaging.");
     app.add_option("--listen", address, "Where to listen; port 0 takes a free one")->type_name("HOST:PORT")->required();
     app.add_option("--db", database, "The database, made if missing")->type_name("FILE")->required();
     app.add_option("--settings", overlay, "JSON laid over data/settings.json")->type_name("FILE");
+    app.add_option("--trusted-proxy", proxies,
+                   "A proxy whose X-Forwarded-For or Forwarded names its client; repeatable")
+        ->type_name("ADDRESS");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -75,6 +79,7 @@ int main(int argc, char** argv) try {
     if (!overlay.empty()) settings.emplace_back(overlay);
     service::Config config = service::readSettings(settings);
     config.database = database;
+    config.trustedProxies = proxies;
     setAddress(config, address);
     serveUntilInterrupted(config);
     return 0;

@@ -40,10 +40,13 @@ void subscribe(const Request& request, const Config& config, Broker& broker, con
     require(matchesSecret(path[1], config.subscribeKey), Status::unauthorized, "a messaging key is wrong");
     const auto after = wholeNumber(path[4]);
     require(after.has_value(), Status::malformed, "the time token is not a number");
-    broker.subscribe(request.client, checkedChannel(path[2]), *after, [respond](std::optional<Delivery> delivery) {
-        if (!delivery) return respond(errorReply(Status::busy, "too many subscribers are waiting"));
-        respond({.body = fmt::format(R"([[{}],"{}"])", fmt::join(delivery->messages, ","), delivery->next)});
-    });
+    const auto wait =
+        broker.subscribe(request.client, checkedChannel(path[2]), *after, [respond](std::optional<Delivery> delivery) {
+            if (!delivery) return respond(errorReply(Status::busy, "too many subscribers are waiting"));
+            respond({.body = fmt::format(R"([[{}],"{}"])", fmt::join(delivery->messages, ","), delivery->next)});
+        });
+    // The broker outlives every connection.
+    if (wait) respond.stopAfter(Broker::kLongPoll, [&broker, wait = *wait] { broker.end(wait); });
 }
 
 }  // namespace

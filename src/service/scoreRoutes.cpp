@@ -54,9 +54,12 @@ const std::string& formField(const Request& request, const std::string& name) {
 class Data {
 public:
     explicit Data(const Request& request)
-        : object_(json::parse(formField(request, "data"), nullptr, /*allow_exceptions=*/false)) {
+        : client_(request.client),
+          object_(json::parse(formField(request, "data"), nullptr, /*allow_exceptions=*/false)) {
         require(object_.is_object(), Status::malformed, "data is not a JSON object");
     }
+
+    const std::string& client() const { return client_; }
 
     std::string_view text(const char* key) const {
         const auto member = object_.find(key);
@@ -89,36 +92,47 @@ public:
     }
 
 private:
+    const std::string& client_;
     json object_;
 };
 
 // A known device hears "user created" too: it asks again only because the first reply never reached its save file.
-json createUser(const Data& data, ScoreStore& store) {
-    const Registration registration =
-        store.registerDevice(data.id("deviceID"), listedName(data.text("displayName")).value_or(kAnonymous),
-                             listedCountry(data.text("country")));
+json createUser(const Data& data, ScoreStore& store, Growth& growth) {
+    const std::string_view device = data.id("deviceID");
+    const std::string_view name = listedName(data.text("displayName")).value_or(kAnonymous);
+    const std::string_view country = listedCountry(data.text("country"));
+    if (!store.knowsDevice(device)) growth.allowRow(data.client());
+    const Registration registration = store.registerDevice(device, name, country);
     return {{"message", "user created"}, {"userID", registration.userId}};
 }
 
-json updateNickName(const Data& data, ScoreStore& store) {
+json updateNickName(const Data& data, ScoreStore& store, Growth& /*growth*/) {
     const auto name = listedName(data.text("nickName"));
     require(name.has_value(), Status::malformed, "a nickname is at most 32 letters, digits and spaces");
     return {{"message", store.rename(data.user(store), *name) ? "Nick Name updated" : "Nick Name Exist"}};
 }
 
-json saveScore(const Data& data, ScoreStore& store) {
+json saveScore(const Data& data, ScoreStore& store, Growth& growth) {
     const auto ticks = numberUpTo(kMaxTicks, data.text("scoreValue"));
     require(ticks.has_value(), Status::malformed, "a time is 1 to 999999999 ticks");
-    store.submit(data.id("leaderboard"), data.user(store), *ticks, data.car());
+    const std::string_view board = data.id("leaderboard");
+    const UserId user = data.user(store);
+    const std::string car = data.car();
+    if (!store.hasBoard(board)) {
+        growth.allowBoard(data.client(), store.boards());
+    } else if (!store.hasTime(board, user)) {
+        growth.allowRow(data.client());
+    }
+    store.submit(board, user, *ticks, car);
     return {{"message", "score saved"}};
 }
 
-json getScore(const Data& data, ScoreStore& store) {
+json getScore(const Data& data, ScoreStore& store, Growth& /*growth*/) {
     const auto ticks = store.bestTicks(data.id("leaderboard"), data.user(store));
     return ticks ? json{{"scoreValue", *ticks}} : json{{"message", "no time yet"}};
 }
 
-json getScorePage(const Data& data, ScoreStore& store) {
+json getScorePage(const Data& data, ScoreStore& store, Growth& /*growth*/) {
     data.user(store);  // Only players may look.
     json page = json::array();
     for (const Standing& entry : store.page(data.id("leaderboard"))) {
@@ -139,7 +153,7 @@ json signIn(const Request& request, const TestIdentity& identity, ScoreStore& st
 
 struct Endpoint {
     std::string_view path;
-    json (*answer)(const Data&, ScoreStore&);
+    json (*answer)(const Data&, ScoreStore&, Growth&);
 };
 
 constexpr std::string_view kSignInPath = "/mobileTools/webserver/createUser.php";
@@ -158,7 +172,7 @@ void admit(const Request& request, std::string_view apiKey) {
 
 }  // namespace
 
-std::optional<Reply> answerScoreRoute(const Request& request, const Config& config, ScoreStore& store) {
+std::optional<Reply> answerScoreRoute(const Request& request, const Config& config, ScoreStore& store, Growth& growth) {
     if (request.path == kSignInPath) {
         admit(request, config.apiKey);
         return Reply{.body = signIn(request, config.testIdentity, store).dump()};
@@ -166,7 +180,7 @@ std::optional<Reply> answerScoreRoute(const Request& request, const Config& conf
     const auto* endpoint = std::ranges::find(kEndpoints, request.path, &Endpoint::path);
     if (endpoint == kEndpoints.end()) return std::nullopt;
     admit(request, config.apiKey);
-    return Reply{.body = endpoint->answer(Data(request), store).dump()};
+    return Reply{.body = endpoint->answer(Data(request), store, growth).dump()};
 }
 
 }  // namespace service

@@ -70,6 +70,27 @@ ScoreStore::ScoreStore(const std::filesystem::path& file) : database_(file, kSch
         for (const char* step : kKeepApart) database_.run(step, {});
     }
     database_.run("COMMIT", {});
+    for (const auto& row : database_.run("SELECT DISTINCT board FROM times", {})) boards_.insert(row.at(0));
+}
+
+bool ScoreStore::knowsDevice(std::string_view device) {
+    const std::scoped_lock lock(mutex_);
+    return !database_.run("SELECT 1 FROM users WHERE kind = 'device' AND identity = ?", {device}).empty();
+}
+
+bool ScoreStore::hasTime(std::string_view board, UserId user) {
+    const std::scoped_lock lock(mutex_);
+    return !database_.run("SELECT 1 FROM times WHERE board = ? AND user = ?", {board, user}).empty();
+}
+
+bool ScoreStore::hasBoard(std::string_view board) {
+    const std::scoped_lock lock(mutex_);
+    return boards_.contains(board);
+}
+
+std::size_t ScoreStore::boards() {
+    const std::scoped_lock lock(mutex_);
+    return boards_.size();
 }
 
 Registration ScoreStore::registerDevice(std::string_view device, std::string_view nickname, std::string_view country) {
@@ -123,6 +144,7 @@ void ScoreStore::submit(std::string_view board, UserId user, std::int64_t ticks,
         "REPLACE INTO times (board, user, ticks, car) SELECT ?1, ?2, ?3, ?4 "
         "WHERE NOT EXISTS (SELECT 1 FROM times WHERE board = ?1 AND user = ?2 AND ticks <= ?3)",
         {board, user, ticks, car});
+    boards_.emplace(board);
 }
 
 std::optional<std::int64_t> ScoreStore::bestTicks(std::string_view board, UserId user) {

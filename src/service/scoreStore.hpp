@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "service/database.hpp"
@@ -43,6 +44,12 @@ public:
     /// False when another player has the nickname, in whatever case.
     bool rename(UserId user, std::string_view nickname);
 
+    bool knowsDevice(std::string_view device);
+    /// Whether a time would add a row, and a board.
+    bool hasTime(std::string_view board, UserId user);
+    bool hasBoard(std::string_view board);
+    std::size_t boards();
+
     /// Keeps the time, with its car, if it beats the player's best.
     void submit(std::string_view board, UserId user, std::int64_t ticks, std::string_view car);
     std::optional<std::int64_t> bestTicks(std::string_view board, UserId user);
@@ -55,6 +62,7 @@ private:
 
     std::mutex mutex_;
     Database database_;
+    std::set<std::string, std::less<>> boards_;  ///< Every board that holds a time.
 };
 
 }  // namespace service

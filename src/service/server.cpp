@@ -21,6 +21,7 @@ struct Server::Impl {
         : config(std::move(settings)),
           store(config.database),
           listener(config.host, config.port,
+                   {.maxConnections = config.maxConnections, .trustedProxies = config.trustedProxies},
                    [this](const Request& request, const Respond& respond) { answer(request, respond); }) {}
 
     // The long polls are answered while the listener can still take their replies.
@@ -28,7 +29,7 @@ struct Server::Impl {
 
     void answer(const Request& request, const Respond& respond) {
         try {
-            if (auto reply = answerScoreRoute(request, config, store)) return respond(std::move(*reply));
+            if (auto reply = answerScoreRoute(request, config, store, growth)) return respond(std::move(*reply));
             if (answerMessageRoute(request, config, broker, respond)) return;
             if (auto reply = answerPrivacyPage(request)) return respond(std::move(*reply));
             respond(errorReply(Status::notFound, "nothing is at this address"));
@@ -42,6 +43,7 @@ struct Server::Impl {
 
     const Config config;
     ScoreStore store;
+    Growth growth;
     Broker broker;
     Listener listener;  // Last, so that its threads end before what they use.
 };

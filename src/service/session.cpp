@@ -6,10 +6,12 @@
 #include <utility>
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "service/clients.hpp"
 #include "service/form.hpp"
 
 namespace service {
@@ -69,15 +71,28 @@ Request translate(const Header& from, std::string client) {
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(asio::ip::tcp::socket socket, Share share)
+    Session(asio::ip::tcp::socket socket, Peer peer)
         : stream_(std::move(socket)),
-          share_(std::move(share)),
-          deadline_(std::chrono::steady_clock::now() + kRequestTime) {
+          peer_(std::move(peer)),
+          deadline_(std::chrono::steady_clock::now() + kRequestTime),
+          waitTimer_(stream_.get_executor()) {
         parser_.header_limit(kMaxHeaderBytes);
         parser_.body_limit(kMaxBodyBytes);
     }
 
-    void start(const Dispatch& dispatch) {
+    void start(Shares& shares, const Dispatch& dispatch) {
+        // Until its request says whose it is, a proxy's connection is held by no player.
+        const std::string holder = peer_.isProxy ? "via " + peer_.client : peer_.client;
+        auto share = shares.admit(
+            holder,
+            [weak = weak_from_this()] {
+                if (auto self = weak.lock()) self->end();
+            },
+            !peer_.isProxy);
+        if (!share) return;
+        share_.emplace(std::move(*share));
+        error_code ignored;
+        stream_.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
         dispatch_ = &dispatch;
         stream_.expires_at(deadline_);
         http::async_read_header(stream_, buffer_, parser_,
@@ -88,6 +103,9 @@ private:
     void onHeader(const error_code& error) {
         if (error) return refuse(error);
         const Header& header = parser_.get();
+        if (peer_.isProxy && !share_->moveTo(forwardedClient(header))) {
+            return send(errorReply(Status::busy, "this client has too many connections open"));
+        }
         if (header.target().size() > kMaxTargetBytes)
             return send(errorReply(Status::tooLong, "the request is malformed or too long"));
         if (header.method() == http::verb::post) {
@@ -104,6 +122,17 @@ private:
         readBody();
     }
 
+    /// The proxy's own entry, or the proxy itself when it gives none that reads.
+    std::string forwardedClient(const Header& header) const {
+        const auto last = [&](std::string_view name) {
+            std::string_view value;
+            for (auto [field, end] = header.equal_range(name); field != end; ++field) value = field->value();
+            return value;
+        };
+        const auto address = forwardedAddress(last("X-Forwarded-For"), last("Forwarded"));
+        return address ? clientOf(*address) : peer_.client;
+    }
+
     void readBody() {
         http::async_read(stream_, buffer_, parser_, [self = shared_from_this()](error_code error, std::size_t) {
             if (error) return self->refuse(error);
@@ -118,14 +147,63 @@ private:
     }
 
     void dispatch() {
-        // Kept alive by the reply's handler, however long the request takes to be answered.
-        (*dispatch_)(translate(parser_.get(), share_.client()), [self = shared_from_this()](Reply reply) {
-            asio::post(self->stream_.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->send(std::move(reply)); });
+        // Kept alive by the reply's handlers, however long the request takes to be answered.
+        const auto self = shared_from_this();
+        Respond respond(
+            [self](Reply reply) {
+                asio::post(self->stream_.get_executor(),
+                           [self, reply = std::move(reply)]() mutable { self->send(std::move(reply)); });
+            },
+            [self](std::chrono::steady_clock::duration wait, Respond::Stop stop) {
+                asio::post(self->stream_.get_executor(),
+                           [self, wait, stop = std::move(stop)]() mutable { self->awaitUpTo(wait, std::move(stop)); });
+            });
+        awaiting_ = true;
+        (*dispatch_)(translate(parser_.get(), share_->client()), std::move(respond));
+        watchForHangUp();
+    }
+
+    /// While the reply is awaited, the peer has nothing more to send: what it sends is dropped, and its end of the
+    /// connection, or an end from this side, stops the wait.
+    void watchForHangUp() {
+        stream_.expires_never();
+        stream_.async_read_some(asio::buffer(scrap_), [self = shared_from_this()](error_code error, std::size_t) {
+            if (!self->awaiting_) return;
+            if (!error) return self->watchForHangUp();
+            self->hungUp_ = true;
+            self->stopWaiting();
         });
     }
 
+    void awaitUpTo(std::chrono::steady_clock::duration wait, Respond::Stop stop) {
+        if (!awaiting_) return;
+        stop_ = std::move(stop);
+        if (hungUp_) return stopWaiting();
+        waitTimer_.expires_after(wait);
+        waitTimer_.async_wait([self = shared_from_this()](error_code error) {
+            if (!error) self->stopWaiting();
+        });
+    }
+
+    void stopWaiting() {
+        waitTimer_.cancel();
+        if (auto stop = std::exchange(stop_, nullptr)) stop();
+    }
+
+    /// The place was given to a newcomer.
+    void end() {
+        stream_.close();
+        stopWaiting();
+    }
+
     void send(Reply reply) {
+        if (awaiting_) {
+            awaiting_ = false;
+            stop_ = nullptr;
+            waitTimer_.cancel();
+            error_code ignored;
+            stream_.socket().cancel(ignored);  // The watch for a hang-up; its handler now sees that the reply came.
+        }
         response_.result(static_cast<unsigned>(reply.status));
         response_.set(http::field::content_type, reply.contentType);
         response_.set(http::field::cache_control, "no-store");
@@ -153,19 +231,24 @@ private:
     }
 
     beast::tcp_stream stream_;
-    Share share_;
+    Peer peer_;
+    std::optional<Share> share_;
     std::chrono::steady_clock::time_point deadline_;
     const Dispatch* dispatch_ = nullptr;
     beast::flat_buffer buffer_{kMaxHeaderBytes + kMaxBodyBytes};
     Parser parser_;
     http::response<http::string_body> response_{http::status::ok, 11};
     std::array<char, 1024> scrap_{};
+    bool awaiting_ = false;  ///< The request was handed on, and its reply has not come.
+    bool hungUp_ = false;
+    Respond::Stop stop_;
+    asio::steady_timer waitTimer_;
 };
 
 }  // namespace
 
-void startSession(asio::ip::tcp::socket socket, Share share, const Dispatch& dispatch) {
-    std::make_shared<Session>(std::move(socket), std::move(share))->start(dispatch);
+void startSession(asio::ip::tcp::socket socket, Shares& shares, const Peer& peer, const Dispatch& dispatch) {
+    std::make_shared<Session>(std::move(socket), peer)->start(shares, dispatch);
 }
 
 }  // namespace service

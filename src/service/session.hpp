@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <boost/asio/ip/tcp.hpp>
 
@@ -12,8 +13,15 @@ namespace service {
 /// Hands a request on, to be answered through `Respond`; called on the network's thread.
 using Dispatch = std::function<void(Request, Respond)>;
 
-/// Carries one request on an accepted connection, and holds its share until the connection ends. The peer has a
-/// fixed time for its whole request, however it spreads its bytes, and a fixed number of bytes.
-void startSession(boost::asio::ip::tcp::socket socket, Share share, const Dispatch& dispatch);
+/// Whom a connection comes from.
+struct Peer {
+    std::string client;    ///< What the connection counts against, unless its requests come through a proxy.
+    bool isProxy = false;  ///< A trusted proxy, whose requests say which client they carry.
+};
+
+/// Takes a place among the shares for an accepted connection, carries one request on it and holds the place until
+/// the connection ends, or a newcomer takes it. The peer has a fixed time for its whole request, however it spreads
+/// its bytes, and a fixed number of bytes. A peer that hangs up stops the wait for its reply.
+void startSession(boost::asio::ip::tcp::socket socket, Shares& shares, const Peer& peer, const Dispatch& dispatch);
 
 }  // namespace service

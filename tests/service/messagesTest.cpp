@@ -1,4 +1,5 @@
 #include <list>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -81,6 +82,38 @@ TEST_F(Messages, AFullHouseOfLongPollsHoldsUpNeitherScoresNorTheEnd) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now(), limit);
+}
+
+TEST_F(Messages, APollWhosePeerHangsUpGivesItsPlaceBackAtOnce) {
+    const std::string request = getRequest(subscribeTarget("room", handshake()));
+    for (int round = 0; round < 2; ++round) {
+        std::list<Call> polls;
+        std::vector<pollfd> sockets;
+        for (int i = 0; i <= Broker::kMaxWaiters; ++i)
+            sockets.push_back({polls.emplace_back(port, request).socket(), POLLIN});
+        // All wait but one, also in the second round: the polls of the first that hung up hold no place.
+        ASSERT_EQ(::poll(sockets.data(), sockets.size(), -1), 1) << "round " << round;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(::poll(sockets.data(), sockets.size(), 0), 1) << "round " << round;
+        polls.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+}
+
+TEST(Broker, HandsOutRisingTokensWhileOthersPublish) {
+    constexpr int kTimes = 2000;
+    Broker broker;
+    std::thread publisher([&] {
+        for (int i = 0; i < kTimes; ++i) broker.publish("a", "room", "1");
+    });
+    TimeToken last = 0;
+    for (int i = 0; i < kTimes; ++i) {
+        broker.subscribe("b", "room", 0, [&](std::optional<Delivery> delivery) {
+            EXPECT_GE(delivery.value().next, last);
+            last = delivery->next;
+        });
+    }
+    publisher.join();
 }
 
 }  // namespace

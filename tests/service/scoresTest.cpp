@@ -1,8 +1,12 @@
+#include <future>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "peer.hpp"
+#include "service/allowance.hpp"
 #include "service/database.hpp"
+#include "support/mutate.hpp"
 #include "support/tempFolder.hpp"
 
 namespace service::test {
@@ -194,6 +198,70 @@ TEST(Store, KeepsThePlayersOfAFileFromBeforeAccountsWereKeptApart) {
         EXPECT_EQ(ana.rename("bob"), "Nick Name Exist");
         EXPECT_EQ(Player(server.port(), "device-c").user, "9");
     }
+}
+
+std::string registration(const std::string& device) {
+    return scoreRequest(
+        "createUserID",
+        json{{"deviceID", device}, {"displayName", "Anonymous"}, {"userEmail", "null"}, {"country", "BR"}}.dump());
+}
+
+TEST(Growth, ManyRegistrationsFromOneAddressLeaveTheDatabaseSmallAndOthersStillRegister) {
+    constexpr std::uintmax_t kMostGrowth = 2 * 1024 * 1024;
+    constexpr int kSenders = 4;
+    const support::TempFolder folder;
+    Config config = shippedConfig();
+    config.database = folder / "scores.db";
+    std::optional<Server> server(config);
+    const std::uintmax_t before = std::filesystem::file_size(config.database);
+
+    const int each = support::rounds("VELGRIN_REGISTRATIONS", 20000) / kSenders;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<std::map<int, int>>> senders;
+    for (int sender = 0; sender < kSenders; ++sender) {
+        senders.push_back(std::async(std::launch::async, [&, sender] {
+            std::map<int, int> statuses;
+            for (int i = 0; i < each; ++i) {
+                ++statuses
+                    [Call(server->port(), registration(fmt::format("{}-{}", sender, i)), "127.0.0.2").answer().status];
+            }
+            return statuses;
+        }));
+    }
+    std::map<int, int> statuses;
+    for (auto& sender : senders) {
+        for (const auto& [status, count] : sender.get()) statuses[status] += count;
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(statuses[200] + statuses[429], kSenders * each);
+    EXPECT_GE(statuses[200], Growth::kRowBurst);
+    EXPECT_LE(statuses[200], Growth::kRowBurst + took / Growth::kRowPeriod + 1);
+
+    EXPECT_EQ(Player(server->port(), "elsewhere").user, std::to_string(statuses[200] + 1));
+    server.reset();
+    EXPECT_LT(std::filesystem::file_size(config.database) - before, kMostGrowth);
+}
+
+TEST(Growth, BoardsAreMadeAtAMeasuredPaceAndAreBounded) {
+    const Server server(shippedConfig());
+    const Player ana(server.port(), "device-a");
+    const auto save = [&](const std::string& board, const std::string& from) {
+        const json data = ana.signedData({{"leaderboard", board}, {"scoreValue", "500"}, {"idCar", "1|1"}});
+        return Call(server.port(), scoreRequest("saveScore", data.dump()), from.c_str()).answer().status;
+    };
+    int made = 0;
+    for (int client = 0; made < static_cast<int>(Growth::kMaxBoards); ++client) {
+        const std::string from = fmt::format("127.0.0.{}", 10 + client);
+        for (int i = 0; i < Growth::kBoardBurst && made < static_cast<int>(Growth::kMaxBoards); ++i) {
+            ASSERT_EQ(save(fmt::format("board {}", made++), from), 200) << made;
+        }
+        if (made % Growth::kBoardBurst == 0) {
+            EXPECT_EQ(save("one more", from), 429);
+        }
+    }
+    EXPECT_EQ(save("one more", "127.0.0.100"), 429);
+    EXPECT_EQ(ana.save("board 0", 400).status, 200) << "a board that is there takes times";
+    EXPECT_EQ(ana.ask("getScore", {{"leaderboard", "board 0"}}).decoded()["scoreValue"], 400);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 
+#include <future>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include "peer.hpp"
+#include "service/listener.hpp"
 #include "support/mutate.hpp"
 #include "support/tempFolder.hpp"
 
@@ -98,6 +102,36 @@ TEST(Server, AnswersMutatedRequestsWithARefusalOrAValidReply) {
     }
     EXPECT_EQ(player.save("1", 400).status, 200);
     EXPECT_TRUE(json::accept(Call(server.port(), getRequest(subscribeTarget("room", "1"))).answer().body));
+}
+
+/// All that comes until the service ends the connection, with no end from this side first.
+std::string everythingOn(const Call& call) {
+    std::string got;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = ::read(call.socket(), buffer.data(), buffer.size())) > 0;)
+        got.append(buffer.data(), count);
+    return got;
+}
+
+TEST(Listener, AWaitEndsWhenItsTimeIsUpOrItsPeerHangsUp) {
+    using namespace std::chrono_literals;
+    constexpr auto kWait = 200ms;
+    std::promise<void> hungUp;
+    const Listener listener("127.0.0.1", 0, {}, [&](const Request& request, const Respond& respond) {
+        const bool soon = request.path == "/soon";
+        respond.stopAfter(soon ? std::chrono::steady_clock::duration(kWait) : 1h, [respond, soon, &hungUp] {
+            if (!soon) hungUp.set_value();
+            respond({.body = R"("stopped")"});
+        });
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    const Call soon(listener.port(), getRequest("/soon"));
+    EXPECT_THAT(everythingOn(soon), HasSubstr(R"("stopped")"));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kWait);
+
+    { const Call gone(listener.port(), getRequest("/later")); }
+    EXPECT_EQ(hungUp.get_future().wait_for(5s), std::future_status::ready);
 }
 
 }  // namespace

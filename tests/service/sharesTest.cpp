@@ -1,14 +1,18 @@
 #include <future>
 #include <latch>
 #include <list>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include "peer.hpp"
 #include "service/broker.hpp"
+#include "service/clients.hpp"
+#include "service/shares.hpp"
 #include "service/workers.hpp"
 #include "support/loopback.hpp"
 #include "support/mutate.hpp"
@@ -90,6 +94,117 @@ TEST(Shares, ScoresGoByWhileOneClientDawdlesAndOthersHoldLongPolls) {
             }
             for (const int status : ended) ASSERT_EQ(status, 200);
         }
+    }
+}
+
+TEST(Shares, ScoresGoByWhileTwentyClientsDawdleOnEveryConnection) {
+    constexpr int kClients = 20;
+    constexpr int kDawdlersOfEach = 500;
+    constexpr auto kPace = 200ms;
+    ASSERT_TRUE(support::raiseOpenFileLimit());
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < 2 * kClients * kDawdlersOfEach) GTEST_SKIP() << "too few open files: " << limit.rlim_cur;
+    const Server server(shippedConfig());
+    const int port = server.port();
+    const Player player(port, "device");
+    const std::string save = scoreRequest(
+        "saveScore", player.signedData({{"leaderboard", "1"}, {"scoreValue", "500"}, {"idCar", "1|1"}}).dump());
+
+    std::vector<std::string> addresses;
+    for (int i = 0; i < kClients; ++i) addresses.push_back(fmt::format("127.0.0.{}", 10 + i));
+    std::list<Crowd> crowds;
+    for (const std::string& address : addresses) {
+        crowds.emplace_back(port, "POST /velgrin/leaderboard/saveScore.php HTTP/1.1\r\nX-Pause: ", address.c_str(),
+                            kDawdlersOfEach);
+    }
+    for (int round = 1; round <= support::rounds("VELGRIN_CROWD_ROUNDS", 10); ++round) {
+        // Those that lost their place come back at once.
+        for (Crowd& crowd : crowds) {
+            crowd.dawdle();
+            crowd.renew();
+        }
+        // As fast as a player's requests come, but no faster than the crowd can come back. A crowd that came faster
+        // than the service takes it in would fill the queue of new connections.
+        std::this_thread::sleep_for(kPace);
+        const auto start = std::chrono::steady_clock::now();
+        const Answer answer = Call(port, save, "127.0.0.2").answer();
+        ASSERT_LT(std::chrono::steady_clock::now() - start, 1s) << "round " << round;
+        ASSERT_EQ(answer.status, 200) << "round " << round;
+    }
+}
+
+TEST(Shares, InAFullHouseTheLargestHoldersOldestMakesWay) {
+    Shares shares(6, 5);
+    std::vector<std::string> ended;
+    std::map<std::string, Share> held;
+    const auto admit = [&](const std::string& name) {  // Of the client named by its first letter.
+        auto share = shares.admit(name.substr(0, 1), [&ended, name] { ended.push_back(name); });
+        if (share) held.emplace(name, std::move(*share));
+        return share.has_value();
+    };
+    for (const char* name : {"a1", "a2", "a3", "a4", "b1", "c1"}) EXPECT_TRUE(admit(name));
+    EXPECT_TRUE(admit("d1"));
+    EXPECT_TRUE(admit("d2"));
+    EXPECT_EQ(ended, (std::vector<std::string>{"a1", "a2"}));
+    EXPECT_FALSE(admit("d3")) << "d holds as many as the largest";
+    EXPECT_FALSE(admit("b2")) << "b holds one fewer: taking a place would only swap the two";
+    EXPECT_TRUE(admit("e1"));
+    EXPECT_EQ(ended, (std::vector<std::string>{"a1", "a2", "d1"}));
+
+    // A place taken stays taken when its old connection ends; the place of one that ends is free for anyone.
+    held.erase("d1");
+    EXPECT_FALSE(admit("b2"));
+    held.erase("b1");
+    EXPECT_TRUE(admit("b2"));
+    EXPECT_EQ(ended.size(), 3);
+}
+
+TEST(Shares, AConnectionMovesToTheClientThatItsProxyNames) {
+    Shares shares(10, 2);
+    const auto admit = [&](const std::string& client, bool bounded) {
+        return shares.admit(
+            client, [] {}, bounded);
+    };
+    std::list<Share> held;
+    for (int i = 0; i < 3; ++i) held.push_back(*admit("via proxy", false));
+    EXPECT_TRUE(held.front().moveTo("x"));
+    EXPECT_EQ(held.front().client(), "x");
+    EXPECT_TRUE(std::next(held.begin())->moveTo("x"));
+    EXPECT_FALSE(held.back().moveTo("x")) << "x holds its share";
+    EXPECT_EQ(held.back().client(), "via proxy");
+    held.pop_front();
+    EXPECT_TRUE(held.back().moveTo("x"));
+}
+
+TEST(Clients, AreAddressesOrTheirSitesAndOnlyTheProxysOwnEntryCounts) {
+    const auto address = [](const char* text) { return boost::asio::ip::make_address(text); };
+    EXPECT_EQ(clientOf(address("192.0.2.7")), "192.0.2.7");
+    EXPECT_EQ(clientOf(address("::ffff:192.0.2.7")), "192.0.2.7");
+    EXPECT_EQ(clientOf(address("2001:db8:1:ffff::1")), "2001:db8:1::/48");
+    EXPECT_EQ(clientOf(address("2001:db8:1:2:3::9")), clientOf(address("2001:db8:1:fe::1")));
+    EXPECT_NE(clientOf(address("2001:db8:1::1")), clientOf(address("2001:db8:2::1")));
+
+    const struct {
+        const char* xForwardedFor;
+        const char* forwarded;
+        const char* reported;  ///< "" for none.
+    } cases[] = {
+        {"198.51.100.1", "", "198.51.100.1"},
+        {"10.0.0.1, 198.51.100.1", "", "198.51.100.1"},
+        {"10.0.0.1,198.51.100.1:4711", "", "198.51.100.1"},
+        {"2001:db8::5", "", "2001:db8::5"},
+        {"[2001:db8::5]:80", "", "2001:db8::5"},
+        {"198.51.100.1", "for=10.0.0.1", "198.51.100.1"},
+        {"", "for=10.0.0.1, for=198.51.100.1;proto=https", "198.51.100.1"},
+        {"", "for=10.0.0.1, proto=https; FOR=\"[2001:db8::5]:4711\"", "2001:db8::5"},
+        {"", "for=10.0.0.1, for=_hidden", ""},
+        {"198.51.100.1, unknown", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& [xForwardedFor, forwarded, reported] : cases) {
+        const auto found = forwardedAddress(xForwardedFor, forwarded);
+        EXPECT_EQ(found ? found->to_string() : "", reported) << xForwardedFor << " | " << forwarded;
     }
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace service {
+
+/// How often each client may do a thing: `burst` times at once, and then once more each `period`. Safe on any thread.
+class Allowance {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Allowance(int burst, Clock::duration period) : period_(period), slack_(period * burst) {}
+
+    /// Counts one more time; false, and nothing is counted, when the client has had its allowance.
+    bool take(const std::string& client, Clock::time_point now = Clock::now());
+
+private:
+    static constexpr std::size_t kRemembered = 4096;  ///< Clients kept before those whose allowance is whole go.
+
+    const Clock::duration period_;
+    const Clock::duration slack_;
+    std::mutex mutex_;
+    std::map<std::string, Clock::time_point> due_;  ///< When each client's allowance would be whole again.
+};
+
+/// How fast each client may make the database grow. A registration and a player's first time on a board each add a
+/// row; a new board adds room for a row of every player, so boards are fewer, and bounded.
+class Growth {
+public:
+    static constexpr int kRowBurst = 1000;  ///< A school's pupils, each registering and racing in one lesson,
+    static constexpr std::chrono::seconds kRowPeriod{2};  ///< and then 1800 rows an hour.
+    static constexpr int kBoardBurst = 100;               ///< More than the game has circuits,
+    static constexpr std::chrono::minutes kBoardPeriod{10};
+    static constexpr std::size_t kMaxBoards = 1024;
+
+    /// Throw `Refusal` when the client may add no more.
+    void allowRow(const std::string& client);
+    void allowBoard(const std::string& client, std::size_t boards);
+
+private:
+    Allowance rows_{kRowBurst, kRowPeriod};
+    Allowance boards_{kBoardBurst, kBoardPeriod};
+};
+
+}  // namespace service
