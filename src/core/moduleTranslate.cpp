@@ -5,13 +5,13 @@
 
 namespace core {
 
-Translate::Translate(const engine::Files& files, std::string language, std::string scene)
-    : sceneName(std::move(scene)), files_(files), language_(std::move(language)) {
+Translate::Translate(const engine::Files& files, const GameData& record, std::string scene)
+    : sceneName(std::move(scene)), files_(files), record_(record) {
     LoadLanguageDefinition();
 }
 
 void Translate::LoadLanguageDefinition() {
-    const engine::Json file = LoadJson(files_, pathLanguages + language_ + ".json");
+    const engine::Json file = LoadJson(files_, pathLanguages + record_.language + ".json");
     translationData.clear();
     for (const auto& [scene, records] : file.items()) {
         if (!records.is_array() || records.empty()) continue;

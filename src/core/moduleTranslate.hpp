@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/gameData.hpp"
 #include "engine/files.hpp"
 
 namespace core {
@@ -11,8 +12,9 @@ namespace core {
 /// The texts of one scene in the player's language.
 class Translate {
 public:
-    /// Keeps its own copy of `language`, which a reload reads again.
-    Translate(const engine::Files& files, std::string language, std::string scene);
+    /// Each load reads the record's language as it is then, so the record must outlive this.
+    Translate(const engine::Files& files, const GameData& record, std::string scene);
+    Translate(const engine::Files& files, const GameData&& record, std::string scene) = delete;
 
     /// Throws engine::DataError when the language's file is missing or is not JSON.
     void LoadLanguageDefinition();
@@ -28,7 +30,7 @@ public:
 
 private:
     const engine::Files& files_;
-    std::string language_;
+    const GameData& record_;
 };
 
 }  // namespace core

@@ -16,6 +16,8 @@ struct TouchEvent {
     Vec2 start;     ///< Where this finger came down.
     int id = 1;     ///< Tells fingers apart.
     Millis time{};  ///< Since the app started.
+    /// For a mouse, how many clicks in quick succession its press made: 2 for a double click. 0 for a finger.
+    int clicks = 0;
 
     /// The finger is on the screen: the touch began or moved.
     bool held() const { return phase == TouchPhase::began || phase == TouchPhase::moved; }

@@ -18,17 +18,17 @@ bool isShownWithItsGroups(const Object& object) {
 
 }  // namespace
 
-void Input::touch(TouchPhase phase, Vec2 position, int id) {
+void Input::touch(TouchPhase phase, Vec2 position, int id, int clicks) {
     const bool realFingerDown = fingers_.lower_bound(0) != fingers_.end();
     if (!multitouch && realFingerDown && !fingers_.contains(id)) return;
-    deliver(phase, position, id);
+    deliver(phase, position, id, clicks);
 }
 
-void Input::deliver(TouchPhase phase, Vec2 position, int id) {
+void Input::deliver(TouchPhase phase, Vec2 position, int id, int clicks) {
     Finger& finger = fingers_.try_emplace(id, Finger{position}).first->second;
-    if (phase == TouchPhase::began) finger.start = position;
+    if (phase == TouchPhase::began) finger = {.start = position, .clicks = clicks};
     finger.position = position;
-    const TouchEvent event{phase, position, finger.start, id, runtime_.clock.sinceStart()};
+    const TouchEvent event{phase, position, finger.start, id, runtime_.clock.sinceStart(), finger.clicks};
     if (!event.held()) fingers_.erase(id);
 
     const bool alertOpen = runtime_.alerts.current() != nullptr;

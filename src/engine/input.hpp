@@ -19,7 +19,8 @@ public:
     explicit Input(Runtime& runtime) : runtime_(runtime) {}
 
     /// Offers a touch to the objects under it, front to back, and then to `touches`, until one claims it.
-    void touch(TouchPhase phase, Vec2 position, int id = 1);
+    /// A mouse gives its `clicks` as its button goes down, and they hold until it comes up.
+    void touch(TouchPhase phase, Vec2 position, int id = 1, int clicks = 0);
     /// A key of the keyboard: a finger when some object names it as its hot key, and otherwise a key event.
     /// True when something took it.
     bool key(const KeyEvent& event);
@@ -46,6 +47,7 @@ private:
     struct Finger {
         Vec2 start;
         Vec2 position;
+        int clicks = 0;
     };
 
     struct Target {
@@ -71,7 +73,7 @@ private:
     void hold(std::size_t index);
     void lift(const HeldKey& key);
 
-    void deliver(TouchPhase phase, Vec2 position, int id);
+    void deliver(TouchPhase phase, Vec2 position, int id, int clicks = 0);
     bool collectTargets(Object& object, Vec2 point, bool heardAbove = false);
 
     Runtime& runtime_;

@@ -62,7 +62,6 @@ Multiplayer::~Multiplayer() = default;
 void Multiplayer::Reset() {
     match_ = {};
     KillAllPerformDelays();
-    forgetOtherPlayers();
 }
 
 void Multiplayer::Destroy() {
@@ -249,6 +248,7 @@ void Multiplayer::formRoom(const std::string& room, Uuids members) {
 void Multiplayer::ReturnToLobbyroom(const RoomMessage& message) {
     if (message.uuid != uuid_) return;
     Reset();
+    forgetOtherPlayers();
     Unsubscribe(message.channel);
     EnterInLobbyroom();
     performAfter(kRejoinDelay, [this] { JoinRoom(); });

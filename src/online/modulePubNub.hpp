@@ -70,8 +70,7 @@ public:
     void ManageExtraUsers_GuestUsers();
     void ManageExtraUsers_Error_GoToLobbyroom();
 
-    /// Forgets the search for a room and the other players' properties. The subscriptions and the local player's
-    /// own properties stay.
+    /// Forgets the search for a room. The subscriptions, the properties and the readiness of the room stay.
     void Reset();
     void KillAllPerformDelays();
     /// Leaves every channel and ends every timer, for good.

@@ -92,7 +92,8 @@ void Multiplayer::SetSyncPlayerProperties(const std::string& uuid, const std::st
     if (setProperty(uuid, key, std::move(value))) PublishMyDetails();
 }
 
-// Those of a room that was left would keep the count of the next one from ever matching its size.
+// Those of a room that was left would keep the count of the next one from ever matching its size, so a guest that
+// is sent back to the lobby keeps its own alone.
 void Multiplayer::forgetOtherPlayers() {
     Json own = member(*playerProperties_, uuid_);
     playerProperties_->clear();
@@ -136,6 +137,8 @@ void Multiplayer::SyncUsers(const RoomMessage& message) {
     }
 }
 
+// No player has a uuid of another length, and the entry of such a one would be counted in the room for good: its
+// size would never be matched, and no player would get ready. Nor is a table that is no object of any player's.
 void Multiplayer::UpdateProperties(const RoomMessage& message) {
     engine::Console& console = runtime_.console;
     if (!isWellFormed(message)) return reportSyncError(console, message);

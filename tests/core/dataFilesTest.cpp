@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/catalogue.hpp"
+#include "core/gameData.hpp"
 #include "core/moduleTranslate.hpp"
 #include "core/scenery.hpp"
 #include "core/trackFile.hpp"
@@ -74,19 +75,25 @@ TEST_F(DataFiles, AFlagThatAPhaseLacksIsOff) {
     EXPECT_THROW(scenery(unknownPhase.replace(unknownPhase.find("dia"), 3, "day")), DataError);
 }
 
-TEST_F(DataFiles, TranslationReadsTheFirstRecordOfItsScene) {
-    folder.write("data/json/languageDefinition/FR.json", R"({"title": [{"play": "JOUER"}, {"quit": "NON"}]})");
-    std::string language = "FR";
-    Translate texts(files, language, "title");
-    Translate fromLiteral(files, "FR", "title");
-    language = "a language with no file";
-    for (Translate* loaded : {&texts, &fromLiteral}) {
-        loaded->LoadLanguageDefinition();
-        EXPECT_EQ(loaded->GetText("play"), "JOUER");
-    }
+TEST_F(DataFiles, TranslationReadsTheFirstRecordOfItsSceneInTheLanguageOfTheRecordAtEachLoad) {
+    const std::string languages = "data/json/languageDefinition/";
+    folder.write(languages + "FR.json", R"({"title": [{"play": "JOUER"}, {"quit": "NON"}]})");
+    folder.write(languages + "IT.json", R"({"title": [{"play": "GIOCA"}]})");
+    engine::Random random(1);
+    GameData record(Catalogue::load(engine::Files({.resources = host::resourceFolder()})), random);
+    record.language = "FR";
+    Translate texts(files, record, "title");
+    EXPECT_EQ(texts.GetText("play"), "JOUER");
     EXPECT_EQ(texts.GetText("quit"), std::nullopt);
+
+    record.language = "IT";
+    EXPECT_EQ(texts.GetText("play"), "JOUER") << "a change of language waits for the next load";
+    texts.LoadLanguageDefinition();
+    EXPECT_EQ(texts.GetText("play"), "GIOCA");
     texts.Destroy();
     EXPECT_EQ(texts.GetText("play"), std::nullopt);
+    // It reads the record again at each load, so one made from a temporary record would read freed memory.
+    static_assert(!std::is_constructible_v<Translate, const engine::Files&, GameData, std::string>);
 }
 
 TEST_F(DataFiles, AMutatedFileLoadsWholeOrIsRefused) {

@@ -91,21 +91,26 @@ TEST(StartUp, MasksTheLetterboxBeforeItCanStopAndConfiguresTheScoreClientAfterFo
     support::TestGame started({.scene = kBlank});
     EXPECT_THAT(masksOn(started), testing::ElementsAreArray(masks));
 
-    // The client goes on with the ids that it was made with until it is told the ones that the record holds then.
+    // A new player's client is made with no user id, and takes the one that the service creates for it as soon as
+    // the reply comes. It is handed the record's ids only at 4000 ms, whatever the record holds before that. Here the
+    // record is given an id that the service never made: a rename goes through under the created id up to the frame
+    // before, and is refused from that frame on.
     online::LeaderboardNB& client = started.game().leaderboard;
     started.step();
-    ASSERT_TRUE(client.UserWasCreated());
+    ASSERT_TRUE(client.UserWasCreated()) << "the service's reply came in the first frame";
     started.game().data.scoreUserID = "424242";
     const struct {
         engine::Frames at;
+        const char* idInUse;
         bool accepted;
-    } renames[] = {{engine::framesFor(kConfigureDelay) - 1, true}, {engine::framesFor(kConfigureDelay), false}};
-    for (const auto& [at, accepted] : renames) {
+    } renames[] = {{engine::framesFor(kConfigureDelay) - 1, "the one the service created", true},
+                   {engine::framesFor(kConfigureDelay), "the record's, which the service does not know", false}};
+    for (const auto& [at, idInUse, accepted] : renames) {
         started.step(at - started.frame());
         client.ResetServerStatus();
         client.UpdateScoreNickName("Ana");
         started.step();
-        EXPECT_EQ(client.NickNameWasUpdated(), accepted) << "asked in frame " << at;
+        EXPECT_EQ(client.NickNameWasUpdated(), accepted) << "asked in frame " << at << " under " << idInUse;
     }
 }
 

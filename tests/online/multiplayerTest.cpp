@@ -242,6 +242,27 @@ TEST(Multiplayer, MalformedMessagesAndThoseForOthersChangeNothing) {
     EXPECT_FALSE(peer.player.HasUserProperties(other));
 }
 
+// An update is taken whole from whoever sends it, but one that no member of a room could have sent would count as
+// a player that never gets ready, or break the next pass, and the room would wait for ever.
+TEST(Multiplayer, AnUpdateThatNoPlayerCouldHaveSentCannotHoldARoomBack) {
+    const struct {
+        std::string uuid;
+        Json playerData;
+        bool roomReady;
+    } cases[] = {{std::string(35, 'B'), {{"lap", 1}}, true},
+                 {uuidOf('B'), "text", true},
+                 {uuidOf('B'), {{"lap", 1}}, false}};  // A stray player is told from a member by no one.
+    for (const auto& [uuid, playerData, roomReady] : cases) {
+        SCOPED_TRACE(uuid + " " + playerData.dump());
+        Peer alone('A', {});
+        alone.player.SetNumberOfPlayes(1);
+        alone.player.AddPlayerProperties({});
+        alone.player.ProcessMessages(message("UpdateProperties", uuid, kRoom, playerData));
+        alone.app.wait(1000ms);
+        EXPECT_EQ(alone.player.GameRoomReady(), roomReady);
+    }
+}
+
 TEST(Multiplayer, AJoinWhileNoRoomIsKnownLeavesTheRetryThatIsPending) {
     Peer peer('A', {});
     peer.player.JoinRoom();
@@ -251,14 +272,22 @@ TEST(Multiplayer, AJoinWhileNoRoomIsKnownLeavesTheRetryThatIsPending) {
     EXPECT_EQ(peer.player.GetNumberOfJoinRetry(), 4) << "both retries ran, and each armed its own next one";
 }
 
-TEST(Multiplayer, AResetForgetsTheOthersButNotOneself) {
+TEST(Multiplayer, AResetKeepsThePlayersAndOnlyAGuestSentBackForgetsTheOthers) {
     Peer peer('A', {});
     const std::string other = uuidOf('B');
     peer.player.AddPlayerProperties({{"name", "Ana"}});
-    peer.player.ProcessMessages(message("SyncUsers", other, "", {{other, {{"name", "Bea"}}}}));
-    ASSERT_TRUE(peer.player.HasUserProperties(other));
+    const auto hearFrom = [&](const std::string& uuid) {
+        peer.player.ProcessMessages(message("SyncUsers", uuid, "", {{uuid, {{"name", "Bea"}}}}));
+    };
+    hearFrom(other);
     peer.player.Reset();
-    EXPECT_FALSE(peer.player.HasUserProperties(other));
+    EXPECT_TRUE(peer.player.HasUserProperties(other));
+
+    hearFrom(uuidOf('C'));
+    peer.player.ProcessMessages(message("ReturnToLobbyroom", other, kRoom));
+    EXPECT_TRUE(peer.player.HasUserProperties(other)) << "another player's way back is not this one's";
+    peer.player.ProcessMessages(message("ReturnToLobbyroom", uuidOf('A'), kRoom));
+    EXPECT_FALSE(peer.player.HasUserProperties(other) || peer.player.HasUserProperties(uuidOf('C')));
     EXPECT_EQ(peer.player.GetPlayerProperties(uuidOf('A'), "name"), "Ana");
 }
 

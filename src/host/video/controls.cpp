@@ -37,9 +37,37 @@ std::optional<engine::EditKey> editKeyOf(SDL_Keycode key) {
     }
 }
 
-bool isPaste(const SDL_Keysym& key) {
-    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) ||
-           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+// What a desktop field does with the clipboard and with a selection, by the keys of every desktop.
+enum class Command { none, selectAll, copy, cut, paste };
+
+Command commandOf(const SDL_Keysym& key) {
+    const bool control = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    switch (key.sym) {
+        case SDLK_a: return control ? Command::selectAll : Command::none;
+        case SDLK_c: return control ? Command::copy : Command::none;
+        case SDLK_x: return control ? Command::cut : Command::none;
+        case SDLK_v: return control ? Command::paste : Command::none;
+        case SDLK_INSERT: return shift ? Command::paste : control ? Command::copy : Command::none;
+        case SDLK_DELETE: return shift ? Command::cut : Command::none;
+        default: return Command::none;
+    }
+}
+
+void run(Command command, engine::TextField& field) {
+    const std::string selected = field.selectedText();
+    switch (command) {
+        case Command::none: return;
+        case Command::selectAll: return field.selectAll();
+        case Command::copy:
+            if (!selected.empty()) SDL_SetClipboardText(selected.c_str());
+            return;
+        case Command::cut:
+            if (selected.empty()) return;
+            SDL_SetClipboardText(selected.c_str());
+            return field.press(engine::EditKey::erase);
+        case Command::paste: return field.type(Owned<char, SDL_free>(SDL_GetClipboardText()).get());
+    }
 }
 
 bool isCharacter(SDL_Keycode key) {
@@ -95,17 +123,17 @@ void Controls::followFocus() {
 void Controls::onMouseButton(const SDL_MouseButtonEvent& button) {
     const bool pressed = button.state == SDL_PRESSED;
     if (button.button == SDL_BUTTON_LEFT) {
-        moveMouse(pressed ? TouchPhase::began : TouchPhase::ended, button.x, button.y);
+        moveMouse(pressed ? TouchPhase::began : TouchPhase::ended, button.x, button.y, button.clicks);
     } else if (button.button == SDL_BUTTON_X1) {
         runtime_.input.key({"back", pressed ? KeyPhase::down : KeyPhase::up});
     }
 }
 
-void Controls::moveMouse(TouchPhase phase, int x, int y) {
+void Controls::moveMouse(TouchPhase phase, int x, int y, int clicks) {
     if (phase != TouchPhase::began && !mouseDown_) return;
     mouseDown_ = phase != TouchPhase::ended;
     const engine::Vec2 pixel = engine::Vec2{x + 0.5, y + 0.5} * pixelsPerMouseUnit_;
-    runtime_.input.touch(phase, viewport_.toContent(pixel), kMouseId);
+    runtime_.input.touch(phase, viewport_.toContent(pixel), kMouseId, std::max(clicks, 1));
 }
 
 void Controls::onFinger(const SDL_TouchFingerEvent& finger) {
@@ -145,10 +173,10 @@ void Controls::onKeyUp(const SDL_KeyboardEvent& key) {
 bool Controls::editText(const SDL_Keysym& key) {
     engine::TextField* field = typingField();
     if (!field) return false;
-    if (isPaste(key)) {
-        field->type(Owned<char, SDL_free>(SDL_GetClipboardText()).get());
+    if (const Command command = commandOf(key); command != Command::none) {
+        run(command, *field);
     } else if (const auto editKey = editKeyOf(key.sym)) {
-        field->press(*editKey);
+        field->press(*editKey, /*select=*/(key.mod & KMOD_SHIFT) != 0);
     } else if (nameOf(key.sym) == "enter") {
         field->submit();
     } else {

@@ -26,7 +26,7 @@ public:
 private:
     void onMouseButton(const SDL_MouseButtonEvent& button);
     void onFinger(const SDL_TouchFingerEvent& finger);
-    void moveMouse(engine::TouchPhase phase, int x, int y);
+    void moveMouse(engine::TouchPhase phase, int x, int y, int clicks = 1);
     void onKeyDown(const SDL_KeyboardEvent& key);
     void onKeyUp(const SDL_KeyboardEvent& key);
     bool editText(const SDL_Keysym& key);
