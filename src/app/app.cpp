@@ -68,6 +68,7 @@ App::~App() {
 
 void App::launch() {
     folderLock_.emplace(platform_.folders().documents);
+    platform_.disk().keepWithin(platform_.folders().documents, *folderLock_);
     runtime_.files.removeDrafts(engine::Folder::documents);
     if (settings_.serviceUrl.empty()) startService();
     platform_.standIns().signIn.account = settings_.signIn.testIdentity;
