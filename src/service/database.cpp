@@ -42,11 +42,11 @@ Database::Database(std::filesystem::path file, const char* schema)
     handle_.reset(handle);
     check(opened, SQLITE_OK);
     sqlite3_busy_timeout(handle, kLockWaitMs);
-    check(sqlite3_exec(handle, kDurability, nullptr, nullptr, nullptr), SQLITE_OK);
-    // A file cut short opens, and fails only where its missing pages are read.
+    // Before anything is written: a file cut short opens, and fails only where its missing pages are read.
     if (const auto verdict = run("PRAGMA quick_check", {}); verdict.size() != 1 || verdict[0].at(0) != "ok") {
         throw DamagedDatabase(fmt::format("database {}: {}", file_.string(), verdict.empty() ? "" : verdict[0].at(0)));
     }
+    check(sqlite3_exec(handle, kDurability, nullptr, nullptr, nullptr), SQLITE_OK);
     check(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr), SQLITE_OK);
 }
 

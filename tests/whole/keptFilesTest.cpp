@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "online/moduleDataStatistic.hpp"
+#include "online/moduleHiScore.hpp"
+#include "support/mutate.hpp"
 #include "support/testGame.hpp"
 #include "whole/fixtures.hpp"
 
@@ -160,6 +163,104 @@ TEST(Folder, MovedOrRemovedWhileTheGameRunsIsNotWrittenIntoAndThePlayerIsTold) {
     EXPECT_THAT(alertsOf(game), ElementsAre(HasSubstr("Your progress cannot be kept")));
     EXPECT_FALSE(fs::exists(folder)) << "the removed folder is not made again";
     fs::create_directory(folder);
+}
+
+/// One kind of file that the player keeps, and what the game does with it after a start.
+struct Kind {
+    const char* file;
+    std::function<void(support::TestGame&)> use;
+};
+
+/// Names that the rule never gives, or that come at the end of its numbers.
+constexpr std::array<std::string_view, 4> kStrayNumbers{"0", "007", "999999999", "x"};
+
+/// The highest number set aside so far for that file, 0 for none.
+int newestSetAside(const support::TempFolder& folder, const std::string& file) {
+    int newest = 0;
+    for (int number = 1; number < 1000; ++number) {
+        if (folder.has(file + ".bad." + std::to_string(number))) newest = number;
+    }
+    return newest;
+}
+
+TEST(KeptFiles, EachKindMutatedOrReplacedIsReadSetAsideWholeOrLeftAlone) {
+    support::TestGame game({.scene = "hostBlank", .save = kVeteran});
+    const std::array<Kind, 5> kinds{{
+        {"GameData.json", [](support::TestGame& /*game*/) {}},
+        {"service.db", [](support::TestGame& /*game*/) {}},
+        {"Clover Park.json",
+         [](support::TestGame& game) {
+             game.goTo("gameLoadMap");
+             game.goTo("gameCreateMap", 1);
+             game.step();
+         }},
+        {"best.json",
+         [](support::TestGame& game) {
+             online::hiScore table(game.runtime(), "best", {"Time"});
+             table.createList(5);
+             table.addValueField(1, 100);
+         }},
+        {"statistic.json", [](support::TestGame& game) { online::DataStatistic(game.runtime()).addValueField(); }},
+    }};
+    for (const Kind& kind : kinds) kind.use(game);
+    alertsOf(game);
+
+    const int rounds = support::rounds("VELGRIN_MUTATIONS", 10);
+    for (auto seed = firstSeed(); seed < firstSeed() + rounds && !testing::Test::HasFailure(); ++seed) {
+        fmt::print("VELGRIN_SEED={}\n", seed);
+        std::fflush(stdout);
+        support::Mutator mutator(seed);
+        const Kind& kind = mutator.pick(kinds);
+        const std::string file = kind.file;
+        const fs::path path = game.documents / file;
+        const std::string sound = game.documents.read(file);
+        const int before = newestSetAside(game.documents, file);
+        std::string content;
+        bool odd = false;
+        switch (mutator.below(5)) {
+            case 0: makePipe(path.string() + ".tmp"), odd = true; break;
+            case 1: fs::create_directory(path.string() + ".tmp"), odd = true; break;
+            case 2: content = std::string(1 + mutator.below(64), '\0'); break;
+            case 3:
+                game.documents.write(file + ".bad." + std::string(mutator.pick(kStrayNumbers)), "stray");
+                [[fallthrough]];
+            default: content = file == "service.db" ? mutator.bytes(sound) : mutator.jsonOrBytes(sound);
+        }
+        // Between two runs, so that no game holds the file meanwhile.
+        const auto harm = [&](host::Desktop& /*platform*/) {
+            fs::remove_all(path);
+            if (odd) {
+                fs::rename(path.string() + ".tmp", path);
+            } else {
+                game.documents.write(file, content);
+            }
+        };
+        try {
+            game.restart(harm);
+            kind.use(game);
+        } catch (const std::runtime_error& refusal) {
+            // Only a save that cannot be read, or claims a newer game, stops the start.
+            EXPECT_EQ(file, "GameData.json");
+            EXPECT_THAT(refusal.what(), testing::AnyOf(HasSubstr("cannot be read"), HasSubstr("Old version")));
+            fs::remove_all(path);
+            game.restart();
+        }
+        alertsOf(game);
+        const int after = newestSetAside(game.documents, file);
+        if (odd) {
+            EXPECT_EQ(after, before) << "what cannot be read is never set aside";
+        } else if (after != before) {
+            EXPECT_TRUE(game.documents.read(file + ".bad." + std::to_string(after)) == content)
+                << file << " is kept whole";
+        }
+        // Put right for the next round, which starts from a sound file.
+        if (!fs::is_regular_file(path)) fs::remove_all(path);
+        game.restart();
+        kind.use(game);
+        alertsOf(game);
+        game.console();
+        game.events();
+    }
 }
 
 }  // namespace
