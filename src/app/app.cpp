@@ -1,11 +1,13 @@
 #include "app/app.hpp"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "app/openFiles.hpp"
 #include "host/net/url.hpp"
 #include "race/view/setClimate.hpp"
+#include "service/database.hpp"
 #include "service/server.hpp"
 
 namespace app {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr const char* kShippedSettings = "data/settings.json";
 constexpr const char* kServiceDatabase = "service.db";
+// The files that the database keeps beside itself while it is open, or after a crash.
+constexpr std::array<std::string_view, 2> kDatabaseCompanions{"-wal", "-shm"};
 
 Options checked(Options options, const game::SceneTable& scenes) {
     if (options.scene && !scenes.knows(*options.scene)) {
@@ -22,7 +26,8 @@ Options checked(Options options, const game::SceneTable& scenes) {
 }
 
 game::Settings loadSettings(const Options& options) {
-    game::Settings settings = game::Settings::load(engine::Files({host::resourceFolder()}), options.settings);
+    game::Settings settings =
+        game::Settings::load(engine::Files({host::resourceFolder()}, host::plainDisk()), options.settings);
     if (!settings.serviceUrl.empty() && host::classifyUrl(settings.serviceUrl) == host::UrlKind::refused) {
         throw std::runtime_error("the setting serviceUrl must start with https://, or http:// for this machine");
     }
@@ -66,6 +71,7 @@ App::~App() {
 void App::launch() {
     raiseOpenFileLimit();  // The usual soft limit may be far below what the system would allow.
     folderLock_.emplace(platform_.folders().documents);
+    platform_.disk().keepWithin(platform_.folders().documents, *folderLock_);
     runtime_.files.removeDrafts(engine::Folder::documents);
     if (settings_.serviceUrl.empty()) startService();
     platform_.standIns().signIn.account = settings_.signIn.testIdentity;
@@ -83,11 +89,42 @@ void App::startService() {
     service::Config config = service::readSettings(settingsFiles);
     config.database = folders.documents / kServiceDatabase;
     config.maxConnections = std::min(config.maxConnections, serviceConnections(openFileLimit()));
+    // The career does not depend on the leaderboards: with no address, their requests just fail.
+    const auto tell = [&](const std::string& message) {
+        runtime_.console.printLine(message);
+        runtime_.alerts.show({"Leaderboards", message});
+    };
+    const engine::Status found = runtime_.files.probe(engine::Folder::documents, kServiceDatabase);
+    bool begunAnew = found.cause == std::errc::no_such_file_or_directory;
+    if (!found && !begunAnew) {
+        return tell(fmt::format("The leaderboards are off: {}. It is left as it is.", found.error));
+    }
+    // Without its database, what was left beside it belongs to no file, and would be taken into the new one.
+    if (begunAnew) {
+        for (const std::string_view companion : kDatabaseCompanions) {
+            (void)runtime_.files.remove(engine::Folder::documents, kServiceDatabase + std::string(companion));
+        }
+    }
     try {
-        service_ = std::make_unique<service::Server>(std::move(config));
+        try {
+            service_ = std::make_unique<service::Server>(config);
+        } catch (const service::DamagedDatabase& damage) {
+            runtime_.console.printLine(damage.what());
+            std::string keptAs;
+            if (const engine::Status moved =
+                    runtime_.files.setAside(engine::Folder::documents, kServiceDatabase, keptAs, kDatabaseCompanions);
+                !moved) {
+                return tell(fmt::format("The leaderboards are off: {} is damaged and cannot be set aside ({}).",
+                                        kServiceDatabase, moved.error));
+            }
+            service_ = std::make_unique<service::Server>(config);
+            begunAnew = true;
+            tell(fmt::format("The leaderboards' database was damaged. It is kept as {}, and a new one is begun.",
+                             keptAs));
+        }
         settings_.serviceUrl = service_->url();
+        settings_.serviceKnowsNoPlayer = begunAnew;
     } catch (const std::runtime_error& error) {
-        // The career does not depend on the leaderboards: with no address, their requests just fail.
         runtime_.console.print("The built-in service did not start: {}", error.what());
     }
 }

@@ -1,18 +1,17 @@
 #include "core/saveFile.hpp"
 
 #include <cerrno>
-#include <charconv>
 
 #include "core/functions/messages.hpp"
 #include "core/modulePrintR.hpp"
 #include "core/recordFields.hpp"
+#include "engine/keptFile.hpp"
 
 namespace core {
 namespace {
 
 using engine::Folder;
 using engine::Json;
-namespace fs = std::filesystem;
 
 constexpr Within kSum{-kHuge, kHuge};
 
@@ -166,52 +165,6 @@ std::string whyNotWritten(const engine::Status& written) {
     return cause ? cause.message() : written.error;
 }
 
-// A number that leaves room for the next one.
-constexpr int kMostSetAside = 1'000'000'000;
-
-std::string setAsidePrefix() {
-    return fmt::format("{}.bad.", kSaveFileName);
-}
-
-std::string setAsideName(int number) {
-    return setAsidePrefix() + std::to_string(number);
-}
-
-/// The numbers of the saves set aside so far, the oldest first.
-std::vector<int> setAsideNumbers(const engine::Files& files) {
-    const std::string prefix = setAsidePrefix();
-    std::vector<int> numbers;
-    std::error_code error;
-    const fs::path folder = files.path(Folder::documents, kSaveFileName)->parent_path();
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        int number = 0;
-        const char* const last = name.data() + name.size();
-        const auto [stop, problem] = std::from_chars(name.data() + prefix.size(), last, number);
-        if (problem == std::errc() && stop == last && number > 0 && number < kMostSetAside) numbers.push_back(number);
-    }
-    std::ranges::sort(numbers);
-    return numbers;
-}
-
-/// Gives the save that does not read the next name of its own, and lets only the newest few stay.
-void setAside(engine::Runtime& runtime) {
-    std::vector<int> kept = setAsideNumbers(runtime.files);
-    kept.push_back(kept.empty() ? 1 : kept.back() + 1);
-    const std::string name = setAsideName(kept.back());
-    if (const engine::Status moved = runtime.files.rename(Folder::documents, kSaveFileName, name); !moved) {
-        throw std::runtime_error(
-            fmt::format("the save {} does not read, and cannot be set aside ({}): it is left as "
-                        "it is, and no new career is begun over it",
-                        kSaveFileName, whyNotWritten(moved)));
-    }
-    runtime.console.print("{} does not read; it is kept as {}", kSaveFileName, name);
-    for (std::ptrdiff_t oldest = 0; oldest < std::ssize(kept) - kKeptDamagedSaves; ++oldest) {
-        (void)runtime.files.remove(Folder::documents, setAsideName(kept[oldest]));
-    }
-}
-
 void tellNotSaved(engine::Alerts& alerts, const engine::Status& written) {
     alerts.show({"Progress not saved", fmt::format("Your progress cannot be kept: {}.\nThe game keeps it while it "
                                                    "runs, and tries again at every save.",
@@ -240,7 +193,7 @@ void SaveFile::SaveGameData() const {
 
 void SaveFile::LoadGameData() {
     if (failing_) return;
-    const auto table = engine::loadTable(runtime_.files, kSaveFileName);
+    const auto table = engine::loadTable(runtime_.files, kSaveFileName, kLargestSave);
     if (!table) return;
     const FieldReader file = recordIn(*table);
     readMerged(file, data_);
@@ -253,18 +206,22 @@ std::string SaveFile::text() const {
 }
 
 std::optional<Json> loadSaveOrKeepAsBad(engine::Runtime& runtime) {
-    const auto content = runtime.files.read(Folder::documents, kSaveFileName);
-    if (!content) {
-        const engine::Status opened = runtime.files.probe(Folder::documents, kSaveFileName);
-        if (opened.cause == std::errc::no_such_file_or_directory) return std::nullopt;
+    engine::KeptFile file(runtime, std::string(kSaveFileName), kLargestSave);
+    const auto content = file.read();
+    const auto stop = [&](std::string_view why) {
         throw std::runtime_error(
-            fmt::format("the save {} cannot be read ({}): it is left as it is, and no new career "
-                        "is begun over it",
-                        kSaveFileName, opened ? "it did not read through" : opened.cause.message()));
+            fmt::format("the save {} {}: it is left as it is, and no new career is begun over it", kSaveFileName, why));
+    };
+    if (file.inTheWay()) {
+        const engine::Status opened = runtime.files.probe(Folder::documents, kSaveFileName);
+        stop(fmt::format("cannot be read ({})", opened ? "it did not read through" : opened.cause.message()));
     }
+    if (!content) return std::nullopt;
     auto table = engine::parseJson(*content);
     if (table && table->is_object()) return table;
-    setAside(runtime);
+    if (const engine::Status moved = file.setAside(); !moved) {
+        stop(fmt::format("does not read, and cannot be set aside ({})", whyNotWritten(moved)));
+    }
     return std::nullopt;
 }
 

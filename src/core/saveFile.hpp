@@ -40,11 +40,15 @@ private:
 };
 
 /// How many saves that did not read are kept beside the save, the newest ones.
-inline constexpr int kKeptDamagedSaves = 5;
+inline constexpr int kKeptDamagedSaves = engine::kKeptSetAside;
+/// A career writes some tens of kilobytes. The rest is room for one that was tampered with, which is still read and
+/// cut down to what a career can hold; a larger file is set aside unread.
+inline constexpr std::uintmax_t kLargestSave = 8 * 1024 * 1024;
 
-/// The save file's content, or nothing when there is none. One that holds no record is set aside under a name of its
-/// own, "GameData.json.bad.1" and up, so that writing a new one loses nothing. One that cannot be read at all is left
-/// where it stands, and so is one that cannot be set aside: both throw std::runtime_error.
+/// The save file's content, or nothing when there is none. One that holds no record, or is larger than a save can
+/// be, is set aside under a name of its own, "GameData.json.bad.1" and up, so that writing a new one loses nothing.
+/// One that cannot be read at all is left where it stands, and so is one that cannot be set aside: both throw
+/// std::runtime_error.
 std::optional<nlohmann::json> loadSaveOrKeepAsBad(engine::Runtime& runtime);
 /// Dumps the save file to the console.
 void ShowGameData(engine::Runtime& runtime);

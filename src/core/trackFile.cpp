@@ -37,16 +37,25 @@ std::vector<double> readList(const Json& track, std::string_view file, const cha
     return numbers;
 }
 
-}  // namespace
-
-TrackFile TrackFile::load(const engine::Files& files, engine::Folder folder, std::string_view name,
-                          const TrackFile& fallback) {
-    const Json json = LoadJson(files, name, folder);
+TrackFile fromJson(const Json& json, std::string_view name, const TrackFile& fallback) {
     TrackFile track{readPose(json, name, "x", fallback.x), readPose(json, name, "y", fallback.y),
                     readPose(json, name, "angle", fallback.angle), readList(json, name, "fator"),
                     readList(json, name, "speed")};
     if (track.fator.size() != track.speed.size()) throw DataError(name, "\"fator\" and \"speed\" differ in length");
     return track;
+}
+
+}  // namespace
+
+TrackFile TrackFile::load(const engine::Files& files, engine::Folder folder, std::string_view name,
+                          const TrackFile& fallback) {
+    return fromJson(LoadJson(files, name, folder), name, fallback);
+}
+
+TrackFile TrackFile::parse(std::string_view text, std::string_view name, const TrackFile& fallback) {
+    const auto json = engine::parseJson(text);
+    if (!json) throw DataError(name, "the file is not valid JSON");
+    return fromJson(*json, name, fallback);
 }
 
 std::string TrackFile::text() const {

@@ -8,6 +8,11 @@
 
 namespace core {
 
+/// The most segments that the editor traces: more than four hours of holding the key down.
+inline constexpr int kMostTrackSegments = 1'000'000;
+/// What a track of that many segments writes, a turn and a length each at their longest, with room to spare.
+inline constexpr std::uintmax_t kLargestTrackFile = 64ULL * kMostTrackSegments;
+
 /// A circuit's centre line: a start pose, then short segments that each turn and then go forward.
 /// The editor writes it and the race reads it.
 struct TrackFile {
@@ -26,6 +31,8 @@ struct TrackFile {
     /// The same, where a part of the start pose that the file lacks is that of `fallback`.
     static TrackFile load(const engine::Files& files, engine::Folder folder, std::string_view name,
                           const TrackFile& fallback);
+    /// The same, from a file's content; `name` is the file's, for the message.
+    static TrackFile parse(std::string_view text, std::string_view name, const TrackFile& fallback);
     /// The content of its file.
     std::string text() const;
 

@@ -34,15 +34,18 @@ core::Numbered<std::string> loadCircuitNames(engine::Runtime& runtime) {
 
 // Not `fileExists`: a file that cannot be opened is still somebody's work.
 bool CircuitFiles::trackExists() const {
-    const auto path = runtime_.files.path(Folder::documents, trackFile());
-    std::error_code ignored;
-    return path && std::filesystem::exists(*path, ignored);
+    return runtime_.files.probe(Folder::documents, track_.name()).cause != std::errc::no_such_file_or_directory;
 }
 
 bool CircuitFiles::made() const {
-    if (!trackExists()) return false;
+    engine::Status why;
+    const auto text = runtime_.files.read(Folder::documents, track_.name(), track_.largest(), why);
+    if (!text) {
+        if (why.cause != std::errc::no_such_file_or_directory) runtime_.console.printLine(why.error);
+        return false;
+    }
     try {
-        return core::TrackFile::load(runtime_.files, Folder::documents, trackFile()).points() > kLongestUnmadeTrack;
+        return core::TrackFile::parse(*text, track_.name(), {}).points() > kLongestUnmadeTrack;
     } catch (const engine::DataError& error) {
         runtime_.console.printLine(error.what());
         return false;
@@ -50,20 +53,19 @@ bool CircuitFiles::made() const {
 }
 
 core::TrackFile CircuitFiles::load(const core::TrackFile& current) {
-    damagedFileInTheWay_ = false;
+    const auto text = track_.read();
+    if (!text) return {};
     try {
-        return core::TrackFile::load(runtime_.files, Folder::documents, trackFile(), current);
+        return core::TrackFile::parse(*text, track_.name(), current);
     } catch (const engine::DataError& error) {
         runtime_.console.printLine(error.what());
-        engine::keepAsBad(runtime_, trackFile());
-        damagedFileInTheWay_ = trackExists();
+        (void)track_.setAside();
         return {};
     }
 }
 
 void CircuitFiles::save(const core::TrackFile& track) const {
-    if (damagedFileInTheWay_ && trackExists()) return report({trackFile() + ": a damaged file is in the way"});
-    report(runtime_.files.write(Folder::documents, trackFile(), track.text()));
+    report(track_.write(track.text()));
 }
 
 void CircuitFiles::saveThumbnail(const core::TrackFile& track) const {

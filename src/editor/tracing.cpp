@@ -32,6 +32,8 @@ void Tracing::load(core::TrackFile track) {
 }
 
 void Tracing::trace() {
+    // Beyond it the file could not be read back.
+    if (track_.points() >= core::kMostTrackSegments) return;
     track_.fator.push_back(turn_);
     track_.speed.push_back(kStepLength);
     lastTracedTurn_ = turn_;

@@ -32,17 +32,9 @@ const Json& member(const Json& object, std::string_view key) {
     return found == object.end() ? kNull : *found;
 }
 
-std::optional<Json> loadTable(const Files& files, std::string_view name) {
-    auto table = parseJson(files.read(Folder::documents, name).value_or(""));
+std::optional<Json> loadTable(const Files& files, std::string_view name, std::uintmax_t largest) {
+    auto table = parseJson(files.read(Folder::documents, name, largest).value_or(""));
     if (table && !table->is_structured()) table.reset();
-    return table;
-}
-
-std::optional<Json> loadTableOrKeepAsBad(Runtime& runtime, std::string_view name) {
-    auto table = loadTable(runtime.files, name);
-    const auto path = runtime.files.path(Folder::documents, name);
-    std::error_code ignored;
-    if (!table && path && std::filesystem::exists(*path, ignored)) keepAsBad(runtime, name);
     return table;
 }
 
@@ -50,14 +42,6 @@ bool saveTable(Runtime& runtime, std::string_view name, const Json& table) {
     const Status written = runtime.files.write(Folder::documents, name, toText(table));
     if (!written) runtime.console.print("Could not save {}", written.error);
     return static_cast<bool>(written);
-}
-
-void keepAsBad(Runtime& runtime, std::string_view name) {
-    if (const Status kept = runtime.files.keepAsBad(Folder::documents, name)) {
-        runtime.console.print("{0} does not read; it is kept as {0}.bad", name);
-    } else {
-        runtime.console.print("{} does not read and could not be kept: {}", name, kept.error);
-    }
 }
 
 }  // namespace engine

@@ -53,15 +53,10 @@ std::optional<T> memberAs(const Json& object, std::string_view key) {
 
 // The table store: an object or an array kept as one JSON file in the documents folder.
 
-/// Nothing when the file is missing or holds no table.
-std::optional<Json> loadTable(const Files& files, std::string_view name);
-/// The same, for a file that is about to be written again: one that exists but holds no table is kept as ".bad",
-/// with a console line.
-std::optional<Json> loadTableOrKeepAsBad(Runtime& runtime, std::string_view name);
+/// Nothing when the file is missing, larger than `largest` or holds no table. A file that is written again goes by
+/// `KeptFile`.
+std::optional<Json> loadTable(const Files& files, std::string_view name, std::uintmax_t largest = Files::kNoLimit);
 /// A failure leaves the old file whole, and gives a console line and false.
 bool saveTable(Runtime& runtime, std::string_view name, const Json& table);
-
-/// Sets aside a file of the documents folder whose content makes no sense, and says so on the console.
-void keepAsBad(Runtime& runtime, std::string_view name);
 
 }  // namespace engine

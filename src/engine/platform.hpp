@@ -23,6 +23,7 @@ public:
     virtual Console& console() = 0;
     virtual Vendors& vendors() = 0;
     virtual Folders folders() const = 0;
+    virtual const FileSystem& fileSystem() const = 0;
 
     /// Called once a frame, to hand over finished requests and the vendors' events.
     virtual void deliverCompletions() = 0;

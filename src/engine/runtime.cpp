@@ -11,7 +11,7 @@ Runtime::Runtime(Platform& platform, std::uint64_t seed)
       device(platform.device()),
       console(platform.console()),
       vendors(platform.vendors()),
-      files(platform.folders()),
+      files(platform.folders(), platform.fileSystem()),
       random(seed),
       platform_(platform),
       stage_(std::make_shared<Group>(*this)),

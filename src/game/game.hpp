@@ -43,7 +43,9 @@ public:
     void start();
 
     void SaveGameData() const { saveFile.SaveGameData(); }
-    online::WebService webService() const { return {settings.serviceUrl, settings.serviceKey}; }
+    online::WebService webService() const {
+        return {settings.serviceUrl, settings.serviceKey, settings.serviceKnowsNoPlayer};
+    }
     /// Made on first use, not yet connected. It lasts, so a late reply is still heard.
     online::GoogleSignIn& signIn();
     /// The circuit that is selected.

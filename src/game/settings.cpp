@@ -13,8 +13,8 @@ using engine::Json;
 
 constexpr std::string_view kDefaults = "data/settings.json";
 
-Json readOverlay(const std::filesystem::path& path) {
-    const engine::Files folder({.resources = path.parent_path()});
+Json readOverlay(const engine::Files& files, const std::filesystem::path& path) {
+    const engine::Files folder = files.on({.resources = path.parent_path()});
     const auto text = folder.read(engine::Folder::resources, path.filename().string());
     if (!text) throw DataError(path.string(), "the settings file cannot be read");
     auto overlay = engine::parseJson(*text);
@@ -26,7 +26,7 @@ Json readOverlay(const std::filesystem::path& path) {
 
 Settings Settings::load(const engine::Files& files, const std::optional<std::filesystem::path>& overlay) {
     Json json = core::LoadJson(files, kDefaults);
-    if (overlay) json.merge_patch(readOverlay(*overlay));
+    if (overlay) json.merge_patch(readOverlay(files, *overlay));
 
     const auto text = [&](core::FieldPath path) {
         if (auto value = engine::valueAs<std::string>(core::FieldReader(json).find(path))) return *std::move(value);

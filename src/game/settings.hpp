@@ -32,6 +32,8 @@ struct RetiredSettings {
 struct Settings {
     std::string serviceUrl;  ///< Empty asks for the built-in service; by the time a `Game` is made it is filled in.
     std::string serviceKey;
+    /// The built-in service's database was begun anew at this start: it knows no player yet.
+    bool serviceKnowsNoPlayer = false;
     std::string appVersion;
     online::AdIds androidAds;
     online::AdIds iosAds;

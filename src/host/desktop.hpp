@@ -5,6 +5,7 @@
 #include "engine/platform.hpp"
 #include "host/audio/mixer.hpp"
 #include "host/device.hpp"
+#include "host/disk.hpp"
 #include "host/folders.hpp"
 #include "host/net/httpClient.hpp"
 #include "host/vendors/standIns.hpp"
@@ -35,6 +36,8 @@ public:
     Journal& console() override { return journal_; }
     engine::Vendors& vendors() override { return standIns_.vendors; }
     engine::Folders folders() const override { return folders_; }
+    const Disk& fileSystem() const override { return disk_; }
+    Disk& disk() { return disk_; }
     void deliverCompletions() override;
 
     /// Until this is called, and on a machine that has none, the game runs silent.
@@ -46,7 +49,8 @@ public:
 private:
     TempFolder temporary_;
     engine::Folders folders_;
-    engine::Files files_{folders_};
+    Disk disk_;
+    engine::Files files_{folders_, disk_};
     Journal journal_;
     Device device_;
     Screen screen_;

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace host {
@@ -18,6 +19,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     ::close(fd_);
     if (error == EWOULDBLOCK) throw std::runtime_error("the game is already running on the folder " + folder.string());
     throw std::system_error(error, std::generic_category(), "cannot hold the folder " + folder.string());
+}
+
+bool FolderLock::isAt(const std::filesystem::path& folder) const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd_, &held) == 0 && ::stat(folder.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 FolderLock::~FolderLock() {

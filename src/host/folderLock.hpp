@@ -14,6 +14,9 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// The path still names the folder held, and not one that took its place.
+    bool isAt(const std::filesystem::path& folder) const;
+
 private:
     int fd_;
 };

@@ -16,6 +16,8 @@ constexpr int kDaysClearedAhead = 90;
 constexpr int kDaysSearchedForStreak = 90;
 constexpr int kMostSimulatedUses = 10;
 constexpr int kLongestSimulatedTime = 60;
+// A year of cells writes some twenty kilobytes, with every count and time at its longest.
+constexpr std::uintmax_t kLargestFile = 1024 * 1024;
 
 core::Numbered<DataStatistic::Month> emptyYear(int year) {
     core::Numbered<DataStatistic::Month> months;
@@ -41,7 +43,8 @@ void mergeMonth(DataStatistic::Month& month, const Json& stored) {
 
 }  // namespace
 
-DataStatistic::DataStatistic(engine::Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {
+DataStatistic::DataStatistic(engine::Runtime& runtime, std::string name)
+    : runtime_(runtime), file_(runtime, std::move(name), kLargestFile) {
     const auto now = engine::Date::local(runtime.device.now());
     today_ = {now.month, now.day};
     data_ = emptyYear(now.year);
@@ -59,18 +62,21 @@ void DataStatistic::save() const {
             days.push_back(std::move(writer.json));
         }
     }
-    engine::saveTable(runtime_, name_, year);
+    file_.writeTable(year);
 }
 
 void DataStatistic::load() {
     CheckSaveStateIntegrity();
-    if (!runtime_.files.exists(engine::Folder::documents, name_)) save();
+    if (!runtime_.files.exists(engine::Folder::documents, file_.name())) save();
 }
 
 void DataStatistic::CheckSaveStateIntegrity() {
-    const auto stored = engine::loadTableOrKeepAsBad(runtime_, name_);
+    const auto stored = file_.readTable();
     if (!stored) return;
-    if (!stored->is_array()) return engine::keepAsBad(runtime_, name_);
+    if (!stored->is_array()) {
+        (void)file_.setAside();
+        return;
+    }
     for (int month = 1; data_.has(month) && month <= std::ssize(*stored); ++month) {
         mergeMonth(data_[month], (*stored)[month - 1]);
     }

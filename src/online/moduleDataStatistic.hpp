@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/numbered.hpp"
+#include "engine/keptFile.hpp"
 #include "engine/runtime.hpp"
 
 namespace online {
@@ -86,7 +87,7 @@ private:
     Day after(Day day) const;
 
     engine::Runtime& runtime_;
-    std::string name_;
+    engine::KeptFile file_;
     Day today_{};
     core::Numbered<Month> data_;
     UsageSeries series_;

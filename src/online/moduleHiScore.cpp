@@ -13,6 +13,9 @@ constexpr const char* kDefaultName = "Nubrel";
 constexpr double kDefaultBaseSeconds = 120;
 constexpr double kDefaultSecondsPerSlot = 30;
 constexpr double kSecondsPerMinute = 60;
+// A name of 20 bytes, each escaped at its longest, and a time; then the brackets and keys of the levels.
+constexpr std::uintmax_t kLargestSlot = 256;
+constexpr std::uintmax_t kLargestFrame = 1024;
 
 // The file keeps a level's names and its times as two lists.
 template <class T>
@@ -26,7 +29,7 @@ void mergeColumn(hiScore::Level& level, T hiScore::Entry::*column, const Json& s
 }  // namespace
 
 hiScore::hiScore(engine::Runtime& runtime, const std::string& fileName, Texts translate)
-    : runtime_(runtime), file_(fileName + ".json"), translate_(std::move(translate)) {
+    : runtime_(runtime), fileName_(fileName + ".json"), translate_(std::move(translate)) {
     loadFont("", 0);
 }
 
@@ -45,6 +48,7 @@ void hiScore::createList(int shown) {
     if (shown < 1) throw std::invalid_argument("a hi-score table shows at least one time");
     clearView();
     max_ = shown + 1;
+    file_.emplace(runtime_, fileName_, kLargestFrame + kLargestSlot * kLevels * static_cast<std::uintmax_t>(max_));
     fillWithDefaults();
     LoadGameData();
 }
@@ -59,15 +63,19 @@ void hiScore::fillWithDefaults() {
 
 void hiScore::LoadGameData() {
     checkSaveStateIntegrity();
-    if (runtime_.files.exists(engine::Folder::documents, file_)) return;
+    if (runtime_.files.exists(engine::Folder::documents, fileName_)) return;
     ordenaBolha();
     saveGameData();
 }
 
 void hiScore::checkSaveStateIntegrity() {
-    const auto stored = engine::loadTableOrKeepAsBad(runtime_, file_);
+    if (!file_) return;
+    const auto stored = file_->readTable();
     if (!stored) return;
-    if (!stored->is_array()) return engine::keepAsBad(runtime_, file_);
+    if (!stored->is_array()) {
+        (void)file_->setAside();
+        return;
+    }
     for (int level = 1; saveData_.has(level) && level <= std::ssize(*stored); ++level) {
         mergeColumn(saveData_[level], &Entry::name, engine::member((*stored)[level - 1], "name"));
         mergeColumn(saveData_[level], &Entry::value, engine::member((*stored)[level - 1], "value"));
@@ -76,7 +84,7 @@ void hiScore::checkSaveStateIntegrity() {
 
 void hiScore::saveGameData() const {
     // Without a list there is nothing to put in the file's place.
-    if (max_ == 0) return;
+    if (max_ == 0 || !file_) return;
     Json levels = Json::array();
     for (const Level& level : saveData_) {
         Json& stored = levels.emplace_back();
@@ -85,7 +93,7 @@ void hiScore::saveGameData() const {
             stored["value"].push_back(value);
         }
     }
-    engine::saveTable(runtime_, file_, levels);
+    file_->writeTable(levels);
 }
 
 void hiScore::resetData() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/numbered.hpp"
 #include "core/textShadow.hpp"
+#include "engine/keptFile.hpp"
 #include "engine/runtime.hpp"
 #include "engine/textField.hpp"
 
@@ -88,7 +90,8 @@ private:
     void clearView();
 
     engine::Runtime& runtime_;
-    std::string file_;
+    std::string fileName_;
+    std::optional<engine::KeptFile> file_;  ///< Sized by `createList`.
     Texts translate_;
     int max_ = 0;
     core::Numbered<Level> saveData_;

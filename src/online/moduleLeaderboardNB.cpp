@@ -46,6 +46,11 @@ LeaderboardNB::LeaderboardNB(engine::Runtime& runtime, WebService service, core:
                              engine::Action save, bool debugFlag)
     : debug(debugFlag), scope_(runtime), service_(std::move(service)), identity_(identity), save_(std::move(save)) {
     ensureIdentity();
+    // Its stored user would be refused for good; a new one comes the usual way.
+    if (service_.knowsNoPlayer && !identity_.scoreUserID.empty()) {
+        identity_.scoreUserID.clear();
+        save_();
+    }
     Configure(identity.gsiUserID, identity.scoreUserID);
     hasUserScoreID();
 }

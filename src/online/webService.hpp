@@ -10,6 +10,8 @@ namespace online {
 struct WebService {
     std::string url;  ///< Scheme and host, with no slash at the end.
     std::string key;
+    /// The service is new, and has none of the users that the game may have stored.
+    bool knowsNoPlayer = false;
 
     /// A form, posted with the headers that the service expects.
     engine::HttpRequest post(std::string address, const engine::NamedValues& form) const {

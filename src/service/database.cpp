@@ -42,9 +42,12 @@ Database::Database(std::filesystem::path file, const char* schema)
     handle_.reset(handle);
     check(opened, SQLITE_OK);
     sqlite3_busy_timeout(handle, kLockWaitMs);
-    for (const char* sql : {kDurability, schema}) {
-        check(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    // Before anything is written: a file cut short opens, and fails only where its missing pages are read.
+    if (const auto verdict = run("PRAGMA quick_check", {}); verdict.size() != 1 || verdict[0].at(0) != "ok") {
+        throw DamagedDatabase(fmt::format("database {}: {}", file_.string(), verdict.empty() ? "" : verdict[0].at(0)));
     }
+    check(sqlite3_exec(handle, kDurability, nullptr, nullptr, nullptr), SQLITE_OK);
+    check(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<Value> values) {
@@ -64,7 +67,10 @@ std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<
 
 void Database::check(int result, int expected) const {
     if (result == expected) return;
-    throw std::runtime_error(fmt::format("database {}: {}", file_.string(), sqlite3_errmsg(handle_.get())));
+    const std::string message = fmt::format("database {}: {}", file_.string(), sqlite3_errmsg(handle_.get()));
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
 }
 
 }  // namespace service

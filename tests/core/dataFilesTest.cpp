@@ -5,6 +5,7 @@
 #include "core/moduleTranslate.hpp"
 #include "core/scenery.hpp"
 #include "core/trackFile.hpp"
+#include "host/disk.hpp"
 #include "support/mutate.hpp"
 #include "support/tempFolder.hpp"
 
@@ -26,7 +27,9 @@ constexpr const char* kPlace = R"([{"music": "a.mp3", "backGround": {"rgb": [255
 class DataFiles : public testing::Test {
 protected:
     std::string shipped(const char* name) const {
-        return engine::Files({.resources = host::resourceFolder()}).read(Folder::resources, name).value();
+        return engine::Files({.resources = host::resourceFolder()}, host::plainDisk())
+            .read(Folder::resources, name)
+            .value();
     }
     TrackFile track(std::string_view text) const {
         folder.write("lap.json", text);
@@ -38,7 +41,7 @@ protected:
     }
 
     const support::TempFolder folder;
-    const engine::Files files{{.resources = folder.path()}};
+    const engine::Files files{{.resources = folder.path()}, host::plainDisk()};
 };
 
 TEST_F(DataFiles, ABadCatalogueNamesItsFile) {

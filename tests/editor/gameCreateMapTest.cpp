@@ -1,10 +1,12 @@
 #include <numeric>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/trackFile.hpp"
 #include "editor/workshop.hpp"
 #include "pilot/pilot.hpp"
+#include "support/smallDisk.hpp"
 #include "support/testGame.hpp"
 
 namespace editor {
@@ -159,23 +161,49 @@ TEST_F(CreateMapTest, LoadingTakesNumbersAsTextAndKeepsWhatTheFileLacks) {
     EXPECT_EQ(saved(), (core::TrackFile{30, 400, 45, {1}, {2}}));
 }
 
-TEST_F(CreateMapTest, ATrackFileThatDoesNotReadIsKept) {
-    for (const char* damaged : {R"({"fator":[0,0)", R"({"fator":[0,0],"speed":[0.1]})", "[]", ""}) {
-        SCOPED_TRACE(damaged);
-        documents.write(kTrack, damaged);
+TEST_F(CreateMapTest, EachTrackFileThatDoesNotReadIsKeptUnderANameOfItsOwn) {
+    const std::array damaged{R"({"fator":[0,0)", R"({"fator":[0,0],"speed":[0.1]})", "[]", ""};
+    for (int number = 1; const char* content : damaged) {
+        SCOPED_TRACE(content);
+        documents.write(kTrack, content);
         open();
-        EXPECT_EQ(documents.read("Clover Park.json.bad"), damaged);
-        EXPECT_THAT(console(), Contains(HasSubstr("Clover Park.json.bad")));
+        const std::string keptAs = "Clover Park.json.bad." + std::to_string(number++);
+        EXPECT_THAT(console(), Contains(HasSubstr(keptAs)));
         EXPECT_EQ(saved(), core::TrackFile{});
+    }
+    for (int number = 1; const char* content : damaged) {
+        EXPECT_EQ(documents.read("Clover Park.json.bad." + std::to_string(number++)), content);
+    }
+}
+
+TEST_F(CreateMapTest, ATrackFileThatCannotBeReadIsLeftAndNoEmptyCircuitIsSavedThere) {
+    const auto pipe = [&] { ASSERT_EQ(::mkfifo((documents / kTrack).c_str(), 0600), 0); };
+    const auto folder = [&] { documents.write(std::string(kTrack) + "/inside", "kept"); };
+    for (const std::function<void()>& make : {std::function<void()>(pipe), std::function<void()>(folder)}) {
+        make();
+        open();
+        ASSERT_TRUE(alert());
+        EXPECT_THAT(alert()->message, HasSubstr("Clover Park.json cannot be read"));
+        answer(1);
+        press("space");
+        press("s");
+        EXPECT_THAT(console(), Contains(HasSubstr("a file that cannot be read is in the way")));
+        EXPECT_FALSE(documents.has("Clover Park.json.bad.1"));
+        goTo("hostBlank");
+        EXPECT_FALSE(std::filesystem::is_regular_file(documents / kTrack));
+        std::filesystem::remove_all(documents / kTrack);
     }
 }
 
 TEST_F(CreateMapTest, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
+    if (const std::string why = support::SmallDisk::whyNot(); !why.empty()) GTEST_SKIP() << why;
+    const support::SmallDisk disk(documents.path());
     documents.write(kTrack, "{");
-    documents.write("Clover Park.json.bad/obstacle", "");
+    disk.setReadOnly(true);
     open();
     EXPECT_EQ(documents.read(kTrack), "{");
     EXPECT_THAT(console(), Contains(HasSubstr("Could not save")));
+    disk.setReadOnly(false);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include "engine/engineTest.hpp"
 #include "engine/json.hpp"
+#include "engine/keptFile.hpp"
 
 namespace engine {
 namespace {
@@ -56,16 +59,79 @@ TEST_F(FilesTest, ARenameTakesNoNameThatIsTakenAndDraftsLeftBehindAreSwept) {
         EXPECT_TRUE(documents.has(name)) << name;
 }
 
-TEST_F(FilesTest, AFileThatHoldsNoTableIsKeptAsBad) {
-    EXPECT_FALSE(loadTableOrKeepAsBad(runtime(), "t.json"));
+TEST_F(FilesTest, EachFileThatHoldsNoTableIsKeptUnderANameOfItsOwnWhateverStandsBesideIt) {
+    KeptFile file(runtime(), "t.json", 1024);
+    EXPECT_FALSE(file.readTable());
     EXPECT_THAT(console(), IsEmpty());
+    // Names that this rule never gives, and one so high that the next would leave the numbers it gives.
+    documents.write("t.json.bad", "older");
+    documents.write("t.json.bad.007", "stray");
+    documents.write("t.json.bad.x", "stray");
+    documents.write("t.json.bad.999999999", "highest");
     const std::string bottomless = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& content : {std::string("{\"cut\":"), std::string("42"), bottomless}) {
+    const std::vector<std::string> damaged{"{\"cut\":", "42", bottomless, "", "\x01", "[", "null"};
+    for (const std::string& content : damaged) {
         documents.write("t.json", content);
-        EXPECT_FALSE(loadTableOrKeepAsBad(runtime(), "t.json"));
-        EXPECT_TRUE(documents.read("t.json.bad") == content);
+        EXPECT_FALSE(file.readTable());
         EXPECT_FALSE(documents.has("t.json"));
+        EXPECT_TRUE(file.writeTable(Json::array())) << "a new one is begun";
     }
+    EXPECT_EQ(documents.read("t.json"), "[]");
+    // The highest is numbered 1 again, and only the newest five stay.
+    for (int number = 4; number <= 8; ++number) {
+        EXPECT_EQ(documents.read("t.json.bad." + std::to_string(number)), damaged[number - 2]) << number;
+    }
+    for (const char* gone : {"t.json.bad.1", "t.json.bad.2", "t.json.bad.3", "t.json.bad.999999999"}) {
+        EXPECT_FALSE(documents.has(gone)) << gone;
+    }
+    for (const char* stray : {"t.json.bad", "t.json.bad.007", "t.json.bad.x"}) EXPECT_TRUE(documents.has(stray));
+    EXPECT_THAT(console(), testing::Contains("t.json does not read; it is kept as t.json.bad.8"));
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReadAndOneThatCannotBeIsLeftAlone) {
+    const auto pipe = [&](const std::string& name) { ASSERT_EQ(::mkfifo((documents / name).c_str(), 0600), 0); };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::error_code cause;
+    } cases[] = {
+        {"pipe.json", pipe, make_error_code(FileError::notRegular)},
+        {"folder.json", [&](const std::string& name) { documents.write(name + "/inside", "kept"); },
+         std::make_error_code(std::errc::is_a_directory)},
+    };
+    for (const auto& [name, make, cause] : cases) {
+        SCOPED_TRACE(name);
+        make(name);
+        Status why;
+        EXPECT_FALSE(files.read(Folder::documents, name, Files::kNoLimit, why));
+        EXPECT_EQ(why.cause, cause);
+        EXPECT_FALSE(files.exists(Folder::documents, name));
+
+        KeptFile file(runtime(), name, 1024);
+        EXPECT_FALSE(file.readTable());
+        EXPECT_TRUE(file.inTheWay());
+        EXPECT_FALSE(file.write("[]")) << "nothing is written over it";
+        ASSERT_TRUE(alert());
+        EXPECT_THAT(alert()->message, testing::HasSubstr(name + std::string(" cannot be read")));
+        answer(1);
+        EXPECT_FALSE(documents.has(name + std::string(".bad.1")));
+    }
+    EXPECT_EQ(documents.read("folder.json/inside"), "kept");
+    EXPECT_TRUE(std::filesystem::is_fifo(documents / "pipe.json"));
+}
+
+TEST_F(FilesTest, AFileLargerThanItsKindIsSetAsideUnread) {
+    constexpr std::uintmax_t kHuge = 2ULL << 30;
+    std::filesystem::resize_file(documents.write("sparse.json", ""), kHuge);
+    KeptFile file(runtime(), "sparse.json", 1024);
+    EXPECT_FALSE(file.read());
+    EXPECT_FALSE(file.inTheWay());
+    EXPECT_EQ(std::filesystem::file_size(documents / "sparse.json.bad.1"), kHuge);
+    Status why;
+    documents.write("small.json", std::string(1025, ' '));
+    EXPECT_FALSE(files.read(Folder::documents, "small.json", 1024, why));
+    EXPECT_EQ(why.cause, FileError::tooLarge);
+    EXPECT_EQ(files.read(Folder::documents, "small.json", 1025)->size(), 1025U);
 }
 
 TEST(JsonTest, ValuesAreTakenOnlyAsWhatTheyAre) {

@@ -7,6 +7,7 @@
 #include "host/audio/mixer.hpp"
 #include "host/audio/openAlOutput.hpp"
 #include "host/audio/silentOutput.hpp"
+#include "host/disk.hpp"
 #include "support/tempFolder.hpp"
 
 namespace host {
@@ -77,7 +78,7 @@ protected:
 
 private:
     support::TempFolder folder_;
-    engine::Files files_{{folder_.path()}};
+    engine::Files files_{{folder_.path()}, host::plainDisk()};
     OpenAlOutput* heard_ = nullptr;
 
 protected:

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/json.hpp"
 #include "online/moduleHiScore.hpp"
 #include "online/onlineTest.hpp"
@@ -60,13 +62,25 @@ TEST_F(HiScoreTest, TheFileIsLaidOverTheDefaultsAndKeptWhenItDoesNotRead) {
     using Entry = hiScore::Entry;
     EXPECT_THAT(table.getValue()[1], ElementsAre(Entry{"Ana", 61}, Entry{"Nubrel", 180}, Entry{"Bo", 210}));
 
-    for (const char* damaged : {R"([{"name":["An)", R"({"name":"Ana"})"}) {
-        std::filesystem::remove(app.documents / "best.json.bad");
-        app.documents.write("best.json", damaged);
+    // The second damaged file keeps the first.
+    const std::array damaged{R"([{"name":["An)", R"({"name":"Ana"})"};
+    for (const char* content : damaged) {
+        app.documents.write("best.json", content);
         table.createList(2);
-        EXPECT_EQ(app.documents.read("best.json.bad"), damaged);
         EXPECT_EQ(stored(3, "name"), Json({"Nubrel", "Nubrel", "Nubrel"}));
     }
+    EXPECT_EQ(app.documents.read("best.json.bad.1"), damaged[0]);
+    EXPECT_EQ(app.documents.read("best.json.bad.2"), damaged[1]);
+}
+
+TEST_F(HiScoreTest, APipeInPlaceOfTheFileIsNeitherWaitedOnNorWrittenOver) {
+    ASSERT_EQ(::mkfifo((app.documents / "best.json").c_str(), 0600), 0);
+    table.createList(2);
+    table.addValueField(1, 100);
+    EXPECT_TRUE(std::filesystem::is_fifo(app.documents / "best.json"));
+    ASSERT_TRUE(app.alert());
+    EXPECT_THAT(app.alert()->message, HasSubstr("best.json cannot be read (not a regular file)"));
+    EXPECT_EQ(table.getValue()[1][1].value, 100) << "the table works on, in memory";
 }
 
 TEST_F(HiScoreTest, LeavingTheFieldAlsoEndsTheNameAndDestroyClearsTheStage) {

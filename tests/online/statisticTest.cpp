@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/json.hpp"
 #include "online/moduleDataStatistic.hpp"
 #include "online/onlineTest.hpp"
@@ -69,9 +71,20 @@ TEST_F(StatisticTest, TheStreakUpToYesterdayFoldsIntoTheCycle) {
 }
 
 TEST_F(StatisticTest, NothingIsWrittenOverThatShouldBeKept) {
+    ASSERT_EQ(::mkfifo((app.documents / "statistic.json").c_str(), 0600), 0);
+    openOn(2025, 1, 1).addValueField();
+    EXPECT_TRUE(std::filesystem::is_fifo(app.documents / "statistic.json"))
+        << "a pipe is neither waited on nor replaced";
+    EXPECT_THAT(app.alert()->message, HasSubstr("statistic.json cannot be read"));
+    std::filesystem::remove(app.documents / "statistic.json");
+
+    // The second damaged file keeps the first.
+    app.documents.write("statistic.json", "{}");
+    openOn(2025, 1, 1);
     app.documents.write("statistic.json", R"([[{"count":3)");
     DataStatistic statistic = openOn(2025, 1, 1);
-    EXPECT_EQ(app.documents.read("statistic.json.bad"), R"([[{"count":3)");
+    EXPECT_EQ(app.documents.read("statistic.json.bad.1"), "{}");
+    EXPECT_EQ(app.documents.read("statistic.json.bad.2"), R"([[{"count":3)");
 
     statistic.addValueField();
     const Json before = stored();

@@ -208,8 +208,11 @@ TEST(Venue, ADamagedFileIsRefusedByName) {
         const support::TempFolder resources;
         resources.write("data/json/scenary.json", sceneryText);
         if (!trackText.empty()) resources.write("data/json/circuit/Loop.json", trackText);
-        EXPECT_THAT([&] { Venue::load(engine::Files({resources.path()}), {.circuits = {{.track = "Loop"}}}, 1); },
-                    testing::ThrowsMessage<engine::DataError>(HasSubstr(culprit)));
+        EXPECT_THAT(
+            [&] {
+                Venue::load(engine::Files({resources.path()}, host::plainDisk()), {.circuits = {{.track = "Loop"}}}, 1);
+            },
+            testing::ThrowsMessage<engine::DataError>(HasSubstr(culprit)));
     }
 }
 

@@ -174,7 +174,7 @@ TEST(RetiredGearbox, RevsBounceWithinTheBarsAndPickTheNote) {
 TEST(Clima, ACircuitWithNoPhasesIsAnError) {
     const support::TempFolder folder;
     folder.write("data/json/clima.json", R"([[{"luz": true}, {"neblina": true}], [], 3])");
-    const engine::Files files({.resources = folder.path()});
+    const engine::Files files({.resources = folder.path()}, host::plainDisk());
     const auto phases = loadClima(files, 1);
     EXPECT_TRUE(phases.at(0).luz && !phases.at(0).neblina && !phases.at(1).luz && phases.at(1).neblina);
     for (const int circuit : {2, 3, 4}) EXPECT_THROW(loadClima(files, circuit), engine::DataError);

@@ -30,7 +30,7 @@ constexpr std::array kFontAliases{
 };
 
 std::optional<std::filesystem::path> within(const std::filesystem::path& folder, std::string_view name) {
-    return engine::Files({.resources = folder}).path(engine::Folder::resources, name);
+    return engine::within(folder, name);
 }
 
 }  // namespace
