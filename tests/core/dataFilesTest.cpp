@@ -83,7 +83,7 @@ TEST_F(DataFiles, TranslationReadsTheFirstRecordOfItsSceneInTheLanguageOfTheReco
     folder.write(languages + "FR.json", R"({"title": [{"play": "JOUER"}, {"quit": "NON"}]})");
     folder.write(languages + "IT.json", R"({"title": [{"play": "GIOCA"}]})");
     engine::Random random(1);
-    GameData record(Catalogue::load(engine::Files({.resources = host::resourceFolder()})), random);
+    GameData record(Catalogue::load(engine::Files({.resources = host::resourceFolder()}, host::plainDisk())), random);
     record.language = "FR";
     Translate texts(files, record, "title");
     EXPECT_EQ(texts.GetText("play"), "JOUER");
