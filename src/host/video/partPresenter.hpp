@@ -8,7 +8,7 @@
 namespace host {
 
 /// For a window that can show a part of what was drawn for it and leave the rest as it was. Unlike a swap of buffers,
-/// that keeps the drawing where it is, so a frame draws only its boxes where the window's frame is drawn, and only
+/// that leaves the drawing where it is, so a frame draws only its boxes where the window's frame is drawn, and only
 /// they are shown. Drivers that copy part of the back buffer to the window offer it: OpenGL through GLX on X11, with
 /// Mesa's extension for that.
 class PartPresenter final : public Presenter {
