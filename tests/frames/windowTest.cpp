@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "host/video/window.hpp"
@@ -70,16 +71,25 @@ TEST_F(InAWindow, TheRetiredRaceWithTheThrottleHeldForTenSeconds) {
     EXPECT_GT(redrawn_[Redrawn::part] + redrawn_[Redrawn::whole], 600);
 }
 
-// Its start, which shows where a trace would begin, is moved about over the still sheet.
-TEST_F(InAWindow, TheEditorWhileItsStartIsMovedAbout) {
+// The pen traces a segment a frame while the space bar is held, and turns between the strokes.
+TEST_F(InAWindow, TheEditorWhileATraceIsDrawn) {
+    constexpr int kStrokes = 3;
+    constexpr int kStroke = 80;
     start("hostBlank");
     game_->goTo("gameCreateMap");
     game_->finishEffect();
-    play(300, [&](int frame) {
-        if (frame % 10 == 0) game_->tap({150.0 + frame, 300.0 + frame / 2.0});
-    });
-    EXPECT_EQ(game_->scene(), "gameCreateMap");
-    EXPECT_GT(redrawn_[Redrawn::part], 20);
+    play(1);
+    game_->tap({250, 400});
+    play(2);
+    for (int stroke = 0; stroke < kStrokes; ++stroke) {
+        game_->key("space", KeyPhase::down);
+        play(kStroke);
+        game_->key("space", KeyPhase::up);
+        play(5, [&](int) { game_->press(stroke % 2 == 0 ? "right" : "left"); });
+    }
+    EXPECT_TRUE(game_->findText(fmt::format("CREATE MAP  seg: {}  init angle: 0", kStrokes * kStroke)))
+        << game_->texts().front();
+    EXPECT_GT(redrawn_[Redrawn::part], kStrokes * kStroke);
 }
 
 }  // namespace

@@ -143,6 +143,10 @@ struct Way {
     int parts;
 };
 
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.name;
+}
+
 class EachWay : public OnScreen, public testing::WithParamInterface<Way> {
 protected:
     EachWay() : OnScreen(GetParam().redraw) {}
