@@ -1,20 +1,11 @@
-#include <csignal>
-#include <cstdlib>
 #include <functional>
-#include <string>
+#include <map>
 
-#include <SDL.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "host/video/bitmap.hpp"
 #include "host/video/window.hpp"
 #include "support/testRuntime.hpp"
-
-// Last, since the macros of X11 that it brings would clash with names in the headers above.
-#include <SDL_syswm.h>
-#include <X11/Xutil.h>
+#include "video/xWindow.hpp"
 
 // SDL's video on X11 asks the session's message bus about input methods, and the bus's library keeps what it took for
 // that until it is shut down, which SDL leaves to the program's end. The test keeps video running, as a hidden surface
@@ -27,81 +18,19 @@ namespace {
 
 using engine::Redrawn;
 using host::Bitmap;
+using xwindow::onScreen;
 
 constexpr engine::Size kWindow{600, 900};
 
-/// An X server in memory, of the test's own, on a display number that it finds free.
-class XServer {
-public:
-    XServer() {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ends[0]);
-            const std::string written = std::to_string(ends[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp",
-                   nullptr);
-            _exit(127);
-        }
-        close(ends[1]);
-        std::string number;
-        for (char c; read(ends[0], &c, 1) == 1 && c != '\n';) number += c;
-        close(ends[0]);
-        if (number.empty()) throw std::runtime_error("Xvfb did not start: ./check installs it");
-        setenv("DISPLAY", (":" + number).c_str(), /*replace=*/1);
-        setenv("SDL_VIDEODRIVER", "x11", /*replace=*/1);
-    }
-    ~XServer() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
-
-/// What the X server shows in the window, read on SDL's own connection so that it comes after all SDL sent.
-Bitmap onScreen(SDL_Window& window) {
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(&window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
-    ::Display* display = system.info.x11.display;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(&window, &width, &height);
-    XImage* image = XGetImage(display, system.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return {};
-    Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            bitmap.at(x, y) = {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                               static_cast<std::uint8_t>(pixel), 255};
-        }
-    }
-    XDestroyImage(image);
-    return bitmap;
-}
-
-/// Marks a corner of the window behind the drawing's back, as another program could.
-void markCorner(SDL_Window& window) {
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    SDL_GetWindowWMInfo(&window, &system);
-    ::Display* display = system.info.x11.display;
-    const GC context = XCreateGC(display, system.info.x11.window, 0, nullptr);
-    XSetForeground(display, context, 0xff00ff);
-    XFillRectangle(display, system.info.x11.window, context, 0, 0, 8, 8);
-    XFreeGC(display, context);
-    XSync(display, False);
-}
-
 class OnScreen : public testing::Test {
 protected:
-    OnScreen() {
+    /// `redraw` is the value of VELGRIN_REDRAW that the window opens with; empty for none.
+    explicit OnScreen(std::string_view redraw = "") {
+        if (redraw.empty()) {
+            unsetenv("VELGRIN_REDRAW");
+        } else {
+            setenv("VELGRIN_REDRAW", std::string(redraw).c_str(), /*replace=*/1);
+        }
         resources.write("data/ground.png", ground().toPng().value());
         resources.write("data/car.png", Bitmap(40, 70, {230, 40, 40, 200}).toPng().value());
     }
@@ -123,21 +52,7 @@ protected:
         screen.draw(test.runtime());
         ++redrawn[screen.redrawn()];
         screen.present();
-        const Bitmap shown = onScreen(*SDL_GL_GetCurrentWindow());
-        const Bitmap whole = screen.drawnWhole(test.runtime());
-        if (shown.empty() || shown.width() != whole.width() || shown.height() != whole.height()) {
-            return testing::AssertionFailure() << "no picture of the window";
-        }
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                const host::Pixel a = shown.at(x, y);
-                const host::Pixel b = whole.at(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b) {
-                    return testing::AssertionFailure() << "the pixel at " << x << ", " << y << " differs";
-                }
-            }
-        }
-        return testing::AssertionSuccess();
+        return xwindow::sameColours(onScreen(*SDL_GL_GetCurrentWindow()), screen.drawnWhole(test.runtime()));
     }
 
     void play(
@@ -148,43 +63,64 @@ protected:
         }
     }
 
-    const XServer server;
+    /// As `play`, with each frame shown by the window's loop, which hears the window's events first.
+    void playInLoop(host::Window& window, int frames, const std::function<void(int)>& change) {
+        for (int i = 0; i < frames; ++i) {
+            change(i);
+            last = window.showStepped(test.runtime());
+            ++redrawn[last];
+            ASSERT_TRUE(xwindow::sameColours(onScreen(shown()), screen.drawnWhole(test.runtime()))) << "at frame " << i;
+        }
+    }
+
+    static SDL_Window& shown() { return *SDL_GL_GetCurrentWindow(); }
+
+    /// As on the title: cars that move by less than a pixel a frame over a background, and a caption over one of
+    /// them.
+    void buildTitle() {
+        stage.addImage("data/ground.png", {.x = 320, .y = 480});
+        behind = stage.addCircle(20, {.x = 100, .y = 100}, {0.2, 0.9, 0.3});
+        // Its edges fall on the centres of pixels, 97.5 and 202.5 pixels from the corner.
+        stage.addRect({112, 112}, {.x = 160, .y = 160}, {0.9, 0.9, 0.2});
+        for (const double x : {160.0, 320.0, 480.0}) cars.push_back(stage.addImage("data/car.png", {.x = x, .y = 600}));
+        cars.push_back(stage.addImage("data/car.png", {.x = 160, .y = 260}));
+        stage.addText("PLAY", {.size = 60}, {.x = 320, .y = 640});
+    }
+
+    void drive(int frame) {
+        for (std::size_t k = 0; k < cars.size(); ++k) cars[k]->y = (k < 3 ? 600 : 260) - 0.17 * frame * (k % 3 + 1);
+    }
+
+    /// Covers the window, half dark, so that it is drawn whole.
+    engine::Handle<engine::Rect> addVeil() { return stage.addRect({640, 960}, {.x = 320, .y = 480}, {0, 0, 0, 0.5}); }
+
+    const xwindow::XServer server;
     support::TempFolder resources;
     support::TestRuntime test{{.resources = resources.path()}};
     host::Screen& screen = test.platform().graphics();
     engine::Group& stage = test.stage();
     std::map<Redrawn, int> redrawn;
+    Redrawn last = Redrawn::nothing;
+    engine::Handle<engine::Circle> behind;
+    std::vector<engine::Handle<engine::Image>> cars;
 };
 
-// As on the title: cars that move by less than a pixel a frame over a background, and a caption over one of them.
 TEST_F(OnScreen, TheWindowShowsWhatDrawingEverythingGivesWhileOnlyPartsAreDrawnAndShown) {
     const host::Window window(screen, kWindow);
-    // As a hidden surface does, this keeps the driver loaded once the window has gone: unloading it leaks.
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_GL_LoadLibrary(nullptr);
-    stage.addImage("data/ground.png", {.x = 320, .y = 480});
-    const auto behind = stage.addCircle(20, {.x = 100, .y = 100}, {0.2, 0.9, 0.3});
-    // Its edges fall on the centres of pixels, 97.5 and 202.5 pixels from the corner.
-    stage.addRect({112, 112}, {.x = 160, .y = 160}, {0.9, 0.9, 0.2});
-    std::vector<engine::Handle<engine::Image>> cars;
-    for (const double x : {160.0, 320.0, 480.0}) cars.push_back(stage.addImage("data/car.png", {.x = x, .y = 600}));
-    cars.push_back(stage.addImage("data/car.png", {.x = 160, .y = 260}));
-    stage.addText("PLAY", {.size = 60}, {.x = 320, .y = 640});
-    const auto drive = [&](int frame) {
-        for (std::size_t k = 0; k < cars.size(); ++k) cars[k]->y = (k < 3 ? 600 : 260) - 0.17 * frame * (k % 3 + 1);
-    };
+    xwindow::keepDriverLoaded();
+    buildTitle();
+    const auto drive = [&](int frame) { this->drive(frame); };
 
     play(60, drive);
     EXPECT_GE(redrawn[Redrawn::part], 55) << "the cars are drawn on their own, over the background kept apart";
     play(1, [&](int) { behind.remove(); });
     play(40, [&](int frame) { drive(61 + frame); });
-    const auto veil = stage.addRect({640, 960}, {.x = 320, .y = 480}, {0, 0, 0, 0.5});
+    const auto veil = addVeil();
     play(40, [&](int frame) { drive(101 + frame); });
     EXPECT_EQ(redrawn[Redrawn::whole], 2) << "the first frame and the veil's";
 
-    SDL_Window& shown = *SDL_GL_GetCurrentWindow();
-    markCorner(shown);
-    const auto marked = [&] { return onScreen(shown).at(2, 2) == host::Pixel{255, 0, 255, 255}; };
+    xwindow::markCorner(shown());
+    const auto marked = [&] { return onScreen(shown()).at(2, 2) == host::Pixel{255, 0, 255, 255}; };
     screen.draw(test.runtime());
     EXPECT_EQ(screen.redrawn(), Redrawn::nothing);
     drive(141);
@@ -195,6 +131,86 @@ TEST_F(OnScreen, TheWindowShowsWhatDrawingEverythingGivesWhileOnlyPartsAreDrawnA
     screen.draw(test.runtime());
     screen.present();
     EXPECT_FALSE(marked()) << "a frame drawn whole is shown whole";
+}
+
+/// Each way that a frame can reach the window, by the value of VELGRIN_REDRAW: none, where the window shows a part
+/// of itself, a copy of the window with the parts drawn in, and every frame whole.
+struct Way {
+    const char* name;
+    const char* redraw;
+    /// The fewest frames drawn in part that the animation with exposes and frames drawn whole gives. A copy of the
+    /// window is drawn whole again after each frame drawn whole.
+    int parts;
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class EachWay : public OnScreen, public testing::WithParamInterface<Way> {
+protected:
+    EachWay() : OnScreen(GetParam().redraw) {}
+
+    bool drawsParts() const { return GetParam().parts > 0; }
+};
+
+INSTANTIATE_TEST_SUITE_P(OnScreen, EachWay,
+                         testing::Values(Way{"part", "", 50}, Way{"copy", "copy", 25}, Way{"whole", "whole", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another window dragged across the cars while the pieces at the back settle and get a picture of their own, frames
+// drawn whole and in part by turns as that picture is made again, and exposes that come with frames drawn whole.
+TEST_P(EachWay, ExposesAndFramesDrawnWholeAmongTheParts) {
+    host::Window window(screen, kWindow);
+    xwindow::keepDriverLoaded();
+    buildTitle();
+    std::optional<engine::Handle<engine::Rect>> veil;
+    const auto toggleVeil = [&] { veil = veil ? (veil->remove(), std::nullopt) : std::optional(addVeil()); };
+    playInLoop(window, 130, [&](int frame) {
+        drive(frame);
+        if (frame == 1 || frame == 2 || (frame >= 20 && frame < 45)) {
+            xwindow::passOver(shown(), {10 * (frame % 40), 520, 90, 90});
+        }
+        if (frame >= 45 && frame < 105 && frame % 2 == 1) toggleVeil();
+        if (frame >= 105 && frame % 4 == 0) {
+            toggleVeil();
+            xwindow::passOver(shown(), {200, 300, 200, 200});
+        }
+    });
+    if (drawsParts()) {
+        EXPECT_GT(redrawn[Redrawn::part], GetParam().parts);
+    } else {
+        EXPECT_EQ(redrawn[Redrawn::part], 0) << "every frame is drawn whole";
+    }
+}
+
+// What was drawn on textures is lost: nothing that stayed of the frames before is used again.
+TEST_P(EachWay, ARenderTargetResetDrawsFromNothing) {
+    host::Window window(screen, kWindow);
+    xwindow::keepDriverLoaded();
+    buildTitle();
+    playInLoop(window, 40, [&](int frame) { drive(frame); });
+    SDL_Event reset{.type = SDL_RENDER_TARGETS_RESET};
+    SDL_PushEvent(&reset);
+    playInLoop(window, 1, [&](int) { drive(40); });
+    EXPECT_EQ(last, Redrawn::whole);
+    playInLoop(window, 1, [&](int) { drive(41); });
+    // A copy of the window is drawn whole again before a part is drawn in it.
+    EXPECT_EQ(last, GetParam().name == std::string_view("part") ? Redrawn::part : Redrawn::whole);
+    playInLoop(window, 40, [&](int frame) { drive(42 + frame); });
+}
+
+// Smaller while the cars move, then larger, which shows pixels that the window had not had.
+TEST_P(EachWay, ASizeChangeDuringAnAnimation) {
+    host::Window window(screen, kWindow);
+    xwindow::keepDriverLoaded();
+    buildTitle();
+    playInLoop(window, 80, [&](int frame) {
+        drive(frame);
+        if (frame == 35) xwindow::resize(shown(), 400, 600);
+        if (frame == 55) xwindow::resize(shown(), 600, 900);
+    });
+    EXPECT_GT(redrawn[Redrawn::part], drawsParts() ? 30 : -1);
 }
 
 }  // namespace

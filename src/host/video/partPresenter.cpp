@@ -38,7 +38,7 @@ Function find(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<PartPresenter> PartPresenter::open(SDL_Window& window, SDL_Renderer& renderer) {
+std::unique_ptr<PartPresenter> PartPresenter::open(SDL_Window& window, SDL_Renderer& renderer, Submitter& submitter) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
     SDL_SysWMinfo system;
@@ -58,14 +58,14 @@ std::unique_ptr<PartPresenter> PartPresenter::open(SDL_Window& window, SDL_Rende
     }
     const char* extensions = queryExtensions(driver->display, XDefaultScreen(driver->display));
     if (!extensions || !listed(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
-    return std::unique_ptr<PartPresenter>(new PartPresenter(renderer, std::move(driver)));
+    return std::unique_ptr<PartPresenter>(new PartPresenter(renderer, submitter, std::move(driver)));
 }
 
-void PartPresenter::present(std::span<const engine::Box> boxes) {
+void PartPresenter::present() {
     SDL_RenderFlush(&renderer_);
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, nullptr, &height);
-    for (const engine::Box& box : boxes) {
+    for (const engine::Box& box : drawn_) {
         // GLX counts rows from the bottom.
         const int left = static_cast<int>(std::floor(box.left));
         const int bottom = static_cast<int>(std::ceil(box.bottom));
@@ -74,22 +74,39 @@ void PartPresenter::present(std::span<const engine::Box> boxes) {
         driver_->copySubBuffer(driver_->display, driver_->window, left, height - bottom, width, rows);
     }
     XFlush(driver_->display);
+    drawn_.clear();
 }
 
 #else
 
 struct PartPresenter::Driver {};
 
-std::unique_ptr<PartPresenter> PartPresenter::open(SDL_Window&, SDL_Renderer&) {
+std::unique_ptr<PartPresenter> PartPresenter::open(SDL_Window&, SDL_Renderer&, Submitter&) {
     return nullptr;
 }
 
-void PartPresenter::present(std::span<const engine::Box>) {}
+void PartPresenter::present() {}
 
 #endif
 
-PartPresenter::PartPresenter(SDL_Renderer& renderer, std::unique_ptr<Driver> driver)
-    : renderer_(renderer), driver_(std::move(driver)) {}
+PartPresenter::PartPresenter(SDL_Renderer& renderer, Submitter& submitter, std::unique_ptr<Driver> driver)
+    : renderer_(renderer),
+      submitter_(submitter),
+      back_(renderer, submitter, /*upsideDown=*/true),
+      driver_(std::move(driver)) {}
+
+// What was drawn for the window stays there, since nothing swaps it away: a part is drawn over the last frame.
+engine::Redrawn PartPresenter::draw(const Frame& frame) {
+    back_.follow(frame);
+    if (frame.changed.empty()) {
+        submitter_.whole(Target::window(), frame.list, engine::kBlack);
+        drawn_.assign(1, engine::Box{0, 0, frame.pixels.width, frame.pixels.height});
+        return engine::Redrawn::whole;
+    }
+    submitter_.within(Target::window(), frame.list, frame.changed, frame.pixels, back_.picture());
+    drawn_.insert(drawn_.end(), frame.changed.begin(), frame.changed.end());
+    return engine::Redrawn::part;
+}
 
 PartPresenter::~PartPresenter() = default;
 

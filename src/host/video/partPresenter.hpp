@@ -1,36 +1,45 @@
 #pragma once
 
 #include <memory>
-#include <span>
+#include <vector>
 
-#include "engine/geometry.hpp"
-#include "host/video/sdl.hpp"
+#include "host/video/presenter.hpp"
 
 namespace host {
 
-/// Shows chosen parts of what was drawn for the window and leaves the rest of the window as it was. Unlike a swap of
-/// buffers, it keeps the drawing where it is, so the next frame needs to draw only what changes in it. Drivers that
-/// copy part of the back buffer to the window offer it: OpenGL through GLX on X11, with Mesa's extension for that.
-class PartPresenter {
+/// For a window that can show a part of what was drawn for it and leave the rest as it was. Unlike a swap of buffers,
+/// that leaves the drawing where it is, so a frame draws only its boxes where the window's frame is drawn, and only
+/// they are shown. Drivers that copy part of the back buffer to the window offer it: OpenGL through GLX on X11, with
+/// Mesa's extension for that.
+class PartPresenter final : public Presenter {
 public:
     /// Empty when the window's driver cannot.
-    static std::unique_ptr<PartPresenter> open(SDL_Window& window, SDL_Renderer& renderer);
+    static std::unique_ptr<PartPresenter> open(SDL_Window& window, SDL_Renderer& renderer, Submitter& submitter);
 
-    ~PartPresenter();
+    ~PartPresenter() override;
     PartPresenter(const PartPresenter&) = delete;
     PartPresenter& operator=(const PartPresenter&) = delete;
 
-    /// Has SDL hand over what it holds back, then copies the boxes, in whole pixels from the top left, to the window.
-    void present(std::span<const engine::Box> boxes);
+    engine::Redrawn draw(const Frame& frame) override;
+    /// Has SDL hand over what it holds back, then copies what was drawn since the last time, in whole pixels, to the
+    /// window.
+    void present() override;
+    void forget() override { back_.forget(); }
 
 private:
+    SteadyBack* back() override { return &back_; }
+
     /// What the driver needs, which only the source may see.
     struct Driver;
 
-    PartPresenter(SDL_Renderer& renderer, std::unique_ptr<Driver> driver);
+    PartPresenter(SDL_Renderer& renderer, Submitter& submitter, std::unique_ptr<Driver> driver);
 
     SDL_Renderer& renderer_;
+    Submitter& submitter_;
+    SteadyBack back_;
     std::unique_ptr<Driver> driver_;
+    /// What was drawn and not yet shown. A frame that is drawn and not presented leaves its boxes to the next.
+    std::vector<engine::Box> drawn_;
 };
 
 }  // namespace host

@@ -76,10 +76,7 @@ Bitmap Screen::redrawnWhole(const engine::Runtime& runtime) {
 }
 
 Bitmap Screen::drawnWhole(const engine::Runtime& runtime) {
-    Display& shown = display();
-    shown.redrawWhole();
-    shown.show({&runtime.stage(), &runtime.overlay()});
-    return shown.shownPicture();
+    return display().drawnWhole({&runtime.stage(), &runtime.overlay()});
 }
 
 void Screen::drawAgain() {

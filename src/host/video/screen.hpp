@@ -50,8 +50,8 @@ public:
     Bitmap picture();
     /// What drawing the stage and the overlay whole gives, in memory. Empty when the renderer cannot.
     Bitmap redrawnWhole(const engine::Runtime& runtime);
-    /// Draws the stage and the overlay whole where `draw` draws, and gives what that leaves there: in a window, rows
-    /// run the other way up, which can settle a pixel that an edge halves otherwise.
+    /// What drawing the stage and the overlay whole gives where `draw` draws: in a window, rows run the other way up,
+    /// which can settle a pixel that an edge halves otherwise. What `draw` readied is still to be presented.
     Bitmap drawnWhole(const engine::Runtime& runtime);
     /// Hands the last frame's vertices to SDL once more, all of them, and does nothing else: the yardstick for `draw`.
     void drawAgain();

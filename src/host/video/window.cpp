@@ -41,10 +41,22 @@ public:
 
     void run() {
         while (!ended()) {
-            fitControls();
-            for (SDL_Event event; !ended() && nextEvent(event);) handle(event);
+            hearEvents();
             if (!ended()) advance();
         }
+    }
+
+    void hearEvents() {
+        fitControls();
+        for (SDL_Event event; !ended() && nextEvent(event);) handle(event);
+    }
+
+    /// A picture that changed nothing is not presented.
+    engine::Redrawn showPicture() {
+        controls_.followFocus();
+        const engine::Redrawn redrawn = display_.show({&runtime_.stage(), &runtime_.overlay()});
+        if (redrawn != engine::Redrawn::nothing) display_.present();
+        return redrawn;
     }
 
 private:
@@ -86,10 +98,8 @@ private:
         const int steps = pacer_.stepsDue(Pacer::Clock::now());
         if (steps == 0) return std::this_thread::sleep_until(pacer_.nextStep());
         for (int i = 0; i < steps && !ended(); ++i) runtime_.step();
-        if (ended()) return;
-        controls_.followFocus();
-        // A picture that changed nothing is not presented; the next pass of the loop then waits for the next step.
-        if (display_.show({&runtime_.stage(), &runtime_.overlay()}) != engine::Redrawn::nothing) display_.present();
+        // The next pass of the loop waits for the next step.
+        if (!ended()) showPicture();
     }
 
     Display& display_;
@@ -118,6 +128,12 @@ Window::~Window() {
 
 void Window::run(engine::Runtime& runtime, std::function<void(bool)> onSuspend) {
     Loop(screen_.display(), runtime, std::move(onSuspend)).run();
+}
+
+engine::Redrawn Window::showStepped(engine::Runtime& runtime) {
+    Loop loop(screen_.display(), runtime, {});
+    loop.hearEvents();
+    return loop.showPicture();
 }
 
 }  // namespace host

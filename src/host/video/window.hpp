@@ -19,6 +19,9 @@ public:
     /// Feeds, steps and draws the app until it asks to exit or the window is closed.
     /// `onSuspend` hears when time stops, because the window is minimised, and when it goes on.
     void run(engine::Runtime& runtime, std::function<void(bool suspended)> onSuspend);
+    /// For an app that is stepped by hand: hears the window's events that wait, as the loop does before its steps, and
+    /// then draws and shows the app's picture, as the loop does after them. Says what it had to draw.
+    engine::Redrawn showStepped(engine::Runtime& runtime);
 
 private:
     Screen& screen_;
