@@ -1,4 +1,3 @@
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -9,13 +8,12 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/loopback.hpp"
 #include "support/tempFolder.hpp"
+#include "whole/driveProcess.hpp"
 #include "whole/fixtures.hpp"
 
 namespace whole {
@@ -29,40 +27,14 @@ constexpr int kOpenFiles = 1024;  ///< A desktop's usual limit, soft and hard.
 /// The real program in the shop, under a limit of open files that it cannot raise.
 class ShopProcess {
 public:
-    explicit ShopProcess(const support::TempFolder& documents) {
-        std::array<int, 2> ends{};
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
-            throw std::runtime_error("no socket");
-        line_ = ::fdopen(ends[0], "r");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-        const std::string limit = fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", kOpenFiles);
-        const char* words[] = {"sh",      "-c",           limit.c_str(), DRIVE_PROGRAM,
-                               "--scene", "gameShopCars", "--documents", documents.path().c_str(),
-                               nullptr};
-        const int error = posix_spawnp(&process_, words[0], &actions, nullptr, const_cast<char**>(words), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ends[1]);
-        if (error != 0) throw std::runtime_error("cannot start " DRIVE_PROGRAM);
-    }
-
-    ~ShopProcess() {
-        ::kill(process_, SIGKILL);
-        ::waitpid(process_, nullptr, 0);
-        std::fclose(line_);
-    }
+    explicit ShopProcess(const support::TempFolder& documents)
+        : drive_({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", kOpenFiles), DRIVE_PROGRAM, "--scene",
+                  "gameShopCars", "--documents", documents.path().string()}) {}
 
     Json ask(const Json& request) const {
-        const std::string text = request.dump() + '\n';
-        ::send(::fileno(line_), text.data(), text.size(), MSG_NOSIGNAL);
-        std::string answer;
-        for (int c = std::fgetc(line_); c != '\n'; c = std::fgetc(line_)) {
-            if (c == EOF) throw std::runtime_error("the game is gone");
-            answer += static_cast<char>(c);
-        }
-        return Json::parse(answer);
+        std::optional<Json> answer = drive_.ask(request);
+        if (!answer) throw std::runtime_error("the game is gone");
+        return *answer;
     }
 
     void tapText(const std::string& text) const {
@@ -81,12 +53,12 @@ public:
     /// The port that the game's own service listens on: that of its one listening socket.
     int servicePort() const {
         std::set<std::string> sockets;
-        for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", process_))) {
+        for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", drive_.pid()))) {
             std::error_code error;
             const std::string target = std::filesystem::read_symlink(entry.path(), error);
             if (target.starts_with("socket:[")) sockets.insert(target.substr(8, target.size() - 9));
         }
-        std::ifstream table(fmt::format("/proc/{}/net/tcp", process_));
+        std::ifstream table(fmt::format("/proc/{}/net/tcp", drive_.pid()));
         std::string line;
         std::getline(table, line);
         while (std::getline(table, line)) {
@@ -100,8 +72,7 @@ public:
     }
 
 private:
-    pid_t process_ = 0;
-    std::FILE* line_ = nullptr;
+    DriveProcess drive_;
 };
 
 TEST(CrowdedService, LeavesTheGameTheFilesForAPurchase) {

@@ -5,11 +5,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include "core/gameData.hpp"
 #include "support/testGame.hpp"
+#include "whole/driveProcess.hpp"
 #include "whole/fixtures.hpp"
 
 namespace whole {
@@ -70,52 +70,23 @@ std::vector<std::string> leftOver(const support::TempFolder& documents) {
 /// The real program on the setup screen, where each tap on a pad size is saved at once.
 class GameProcess {
 public:
-    explicit GameProcess(const support::TempFolder& documents) {
-        std::array<int, 2> ends{};
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
-            throw std::runtime_error("no socket");
-        line_ = ::fdopen(ends[0], "r");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-        // A killed game cannot clear its temporary folder away, so it gets one that goes with the test's.
-        const std::string temporary = "TMPDIR=" + documents.path().string();
-        const char* words[] = {"env",         temporary.c_str(),        DRIVE_PROGRAM, "--scene", "gameSetup",
-                               "--documents", documents.path().c_str(), nullptr};
-        const int error = posix_spawnp(&process_, words[0], &actions, nullptr, const_cast<char**>(words), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ends[1]);
-        if (error != 0) throw std::runtime_error("cannot start " DRIVE_PROGRAM);
-    }
+    // A killed game cannot clear its temporary folder away, so it gets one that goes with the test's.
+    explicit GameProcess(const support::TempFolder& documents)
+        : drive_({"env", "TMPDIR=" + documents.path().string(), DRIVE_PROGRAM, "--scene", "gameSetup", "--documents",
+                  documents.path().string()}) {}
 
     ~GameProcess() {
-        kill();
-        int status = 0;
-        ::waitpid(process_, &status, 0);
+        const int status = drive_.end();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
-        std::fclose(line_);
     }
 
-    void kill() const { ::kill(process_, SIGKILL); }
-
+    void kill() const { drive_.kill(); }
     /// Nothing once the game is gone.
-    std::optional<Json> ask(const Json& request) const {
-        const std::string text = request.dump() + '\n';
-        ::send(::fileno(line_), text.data(), text.size(), MSG_NOSIGNAL);
-        std::string answer;
-        for (int c = std::fgetc(line_); c != '\n'; c = std::fgetc(line_)) {
-            if (c == EOF) return std::nullopt;
-            answer += static_cast<char>(c);
-        }
-        return Json::parse(answer);
-    }
-
+    std::optional<Json> ask(const Json& request) const { return drive_.ask(request); }
     Json record() const { return ask({{"do", "record"}}).value().at("record"); }
 
 private:
-    pid_t process_ = 0;
-    std::FILE* line_ = nullptr;
+    DriveProcess drive_;
 };
 
 /// For each pad size, the request that lifts a finger on its button.
