@@ -68,10 +68,13 @@ private:
 /// Waits for every exchange to end, and gives how long each took from `start`, in milliseconds.
 std::vector<double> awaitAll(std::vector<std::unique_ptr<Exchange>>& exchanges, Clock::time_point start) {
     std::vector<double> waits;
+    waits.reserve(exchanges.size());
     std::vector<Exchange*> open;
+    open.reserve(exchanges.size());
     for (auto& exchange : exchanges) open.push_back(exchange.get());
     while (!open.empty() && Clock::now() - start < kPatience) {
         std::vector<pollfd> sockets;
+        sockets.reserve(open.size());
         for (const Exchange* exchange : open) sockets.push_back({exchange->socket(), POLLIN});
         ::poll(sockets.data(), sockets.size(), 100);
         std::erase_if(open, [&](Exchange* exchange) {
@@ -152,6 +155,7 @@ std::string scoreRequest(const Keys& keys, std::string_view endpoint, const engi
 /// Connections that stay open until the object ends, all from one client.
 std::vector<std::unique_ptr<Exchange>> crowd(int port, const char* from, int size, std::string_view start) {
     std::vector<std::unique_ptr<Exchange>> crowd;
+    crowd.reserve(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) crowd.push_back(std::make_unique<Exchange>(port, from, start));
     return crowd;
 }
@@ -165,6 +169,7 @@ double requestsPerSecond(int port, const std::string& request, std::chrono::mill
         while (flying.size() < kRequestsInFlight)
             flying.push_back(std::make_unique<Exchange>(port, "127.0.0.2", request));
         std::vector<pollfd> sockets;
+        sockets.reserve(flying.size());
         for (const auto& exchange : flying) sockets.push_back({exchange->socket(), POLLIN});
         ::poll(sockets.data(), sockets.size(), 100);
         answered += static_cast<int>(std::erase_if(flying, [](const auto& exchange) { return exchange->take(); }));
@@ -175,6 +180,7 @@ double requestsPerSecond(int port, const std::string& request, std::chrono::mill
 /// Dawdlers from many clients, more than the service holds: the fresh client's requests take the place of some.
 std::vector<double> waitsUnderManyClients(int port, const std::string& request) {
     std::vector<std::vector<std::unique_ptr<Exchange>>> crowds;
+    crowds.reserve(kCrowdClients);
     for (int client = 0; client < kCrowdClients; ++client) {
         const std::string from = fmt::format("127.0.0.{}", 10 + client);
         crowds.push_back(
@@ -183,6 +189,7 @@ std::vector<double> waitsUnderManyClients(int port, const std::string& request) 
     std::this_thread::sleep_for(1s);  // For the service to take them in, or turn them away.
     const auto start = Clock::now();
     std::vector<std::unique_ptr<Exchange>> burst;
+    burst.reserve(kBurst);
     for (int i = 0; i < kBurst; ++i) burst.push_back(std::make_unique<Exchange>(port, "127.0.0.2", request));
     return awaitAll(burst, start);
 }
@@ -194,7 +201,7 @@ void serviceUnderCrowd(benchmark::State& state, const fs::path& program) {
     std::vector<double> waits;
     std::vector<double> waitsOfManyClients;
     std::map<std::string, double> figures;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         const ServiceRun service(program);
         const int port = service.port();
         Exchange made(
@@ -225,6 +232,7 @@ void serviceUnderCrowd(benchmark::State& state, const fs::path& program) {
             std::this_thread::sleep_for(100ms);  // For the service to take them all in.
             const auto start = Clock::now();
             std::vector<std::unique_ptr<Exchange>> burst;
+            burst.reserve(kBurst);
             for (int i = 0; i < kBurst; ++i) burst.push_back(std::make_unique<Exchange>(port, "127.0.0.2", request));
             std::ranges::copy(awaitAll(burst, start), std::back_inserter(waits));
         }

@@ -140,7 +140,7 @@ Status Files::setAside(Folder folder, std::string_view name, std::string& newNam
     const std::string prefix = target->filename().string() + ".bad.";
     const auto nameOf = [&](int number) { return (relativeFolder / (prefix + std::to_string(number))).string(); };
     const auto moveWithCompanions = [&](const std::string& from, const std::string& to) {
-        const Status moved = rename(folder, from, to);
+        Status moved = rename(folder, from, to);
         if (!moved) return moved;
         for (const std::string_view companion : companions) {
             (void)rename(folder, from + std::string(companion), to + std::string(companion));

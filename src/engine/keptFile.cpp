@@ -32,7 +32,7 @@ std::optional<Json> KeptFile::readTable() {
 
 Status KeptFile::setAside() {
     std::string newName;
-    const Status moved = runtime_.files.setAside(Folder::documents, name_, newName);
+    Status moved = runtime_.files.setAside(Folder::documents, name_, newName);
     if (!moved) {
         unreadable_ = true;
         tell(

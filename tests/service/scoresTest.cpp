@@ -180,13 +180,15 @@ TEST_F(Scores, ADeviceUnderTheAccountsIdGetsAUserOfItsOwn) {
 TEST(Store, KeepsThePlayersOfAFileFromBeforeAccountsWereKeptApart) {
     const support::TempFolder folder;
     const auto file = folder / "scores.db";
-    Database(file, R"(
+    {  // Written, and closed before the service opens it.
+        const Database before(file, R"(
         CREATE TABLE users (id INTEGER PRIMARY KEY, identity TEXT NOT NULL UNIQUE,
                             nickname TEXT NOT NULL COLLATE NOCASE, country TEXT NOT NULL);
         CREATE TABLE times (arrival INTEGER PRIMARY KEY, board TEXT NOT NULL, user INTEGER NOT NULL REFERENCES users,
                             ticks INTEGER NOT NULL, car TEXT NOT NULL, UNIQUE (board, user));
         INSERT INTO users VALUES (7, 'device-a', 'Ana', 'BR'), (8, 'device-b', 'Bob', 'IT');
         INSERT INTO times VALUES (1, '1', 8, 400, '2|3'), (2, '1', 7, 500, '4|1'))");
+    }
     Config config = shippedConfig();
     config.database = file;
     for (int start = 0; start < 2; ++start) {
@@ -218,6 +220,7 @@ TEST(Growth, ManyRegistrationsFromOneAddressLeaveTheDatabaseSmallAndOthersStillR
     const int each = support::rounds("VELGRIN_REGISTRATIONS", 20000) / kSenders;
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::future<std::map<int, int>>> senders;
+    senders.reserve(kSenders);
     for (int sender = 0; sender < kSenders; ++sender) {
         senders.push_back(std::async(std::launch::async, [&, sender] {
             std::map<int, int> statuses;

@@ -112,6 +112,7 @@ TEST(Shares, ScoresGoByWhileTwentyClientsDawdleOnEveryConnection) {
         "saveScore", player.signedData({{"leaderboard", "1"}, {"scoreValue", "500"}, {"idCar", "1|1"}}).dump());
 
     std::vector<std::string> addresses;
+    addresses.reserve(kClients);
     for (int i = 0; i < kClients; ++i) addresses.push_back(fmt::format("127.0.0.{}", 10 + i));
     std::list<Crowd> crowds;
     for (const std::string& address : addresses) {

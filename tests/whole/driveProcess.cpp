@@ -19,6 +19,7 @@ DriveProcess::DriveProcess(const std::vector<std::string>& command) {
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
     const int error = posix_spawnp(&process_, words[0], &actions, nullptr, words.data(), environ);
