@@ -4,8 +4,8 @@
 #include <array>
 #include <random>
 
-#include "app/openFiles.hpp"
 #include "host/net/url.hpp"
+#include "host/openFiles.hpp"
 #include "race/view/setClimate.hpp"
 #include "service/database.hpp"
 #include "service/server.hpp"
@@ -69,7 +69,7 @@ App::~App() {
 }
 
 void App::launch() {
-    raiseOpenFileLimit();  // The usual soft limit may be far below what the system would allow.
+    host::raiseOpenFileLimit();  // The usual soft limit may be far below what the system would allow.
     folderLock_.emplace(platform_.folders().documents);
     platform_.disk().keepWithin(platform_.folders().documents, *folderLock_);
     runtime_.files.removeDrafts(engine::Folder::documents);
@@ -88,7 +88,7 @@ void App::startService() {
 
     service::Config config = service::readSettings(settingsFiles);
     config.database = folders.documents / kServiceDatabase;
-    config.maxConnections = std::min(config.maxConnections, serviceConnections(openFileLimit()));
+    config.maxConnections = std::min(config.maxConnections, host::serviceConnections(host::openFileLimit()));
     // The career does not depend on the leaderboards: with no address, their requests just fail.
     const auto tell = [&](const std::string& message) {
         runtime_.console.printLine(message);

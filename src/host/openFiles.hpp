@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace host {
 
 /// Lets the game hold as many open files as the system allows it.
 void raiseOpenFileLimit();
@@ -10,4 +10,4 @@ int openFileLimit();
 /// sounds, pictures and fonts need.
 int serviceConnections(int openFileLimit);
 
-}  // namespace app
+}  // namespace host

@@ -1,11 +1,11 @@
-#include "app/openFiles.hpp"
+#include "host/openFiles.hpp"
 
 #include <algorithm>
 #include <limits>
 
 #include <sys/resource.h>
 
-namespace app {
+namespace host {
 namespace {
 
 constexpr int kFilesOfTheGame = 256;  ///< Far more than it holds at once.
@@ -31,4 +31,4 @@ int serviceConnections(int openFileLimit) {
     return std::max(openFileLimit - kFilesOfTheGame, openFileLimit / 4);
 }
 
-}  // namespace app
+}  // namespace host
