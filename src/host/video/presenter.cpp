@@ -44,8 +44,12 @@ engine::Redrawn CopyPresenter::draw(const Frame& frame) {
     const bool onLast = copyIsLast_;
     copyIsLast_ = onLast ? submitter_.within(copy, frame.list, frame.changed, frame.pixels, back_.picture())
                          : submitter_.whole(copy, frame.list, engine::kBlack);
-    if (!copyIsLast_ || !submitter_.copy(Target::window(), copy)) return drawWhole(frame);
+    if (!copyIsLast_ || !show(copy, frame.pixels)) return drawWhole(frame);
     return onLast ? engine::Redrawn::part : engine::Redrawn::whole;
+}
+
+bool CopyPresenter::show(Target copy, engine::Size pixels) {
+    return (blit_ && blit_->toWindow(copy, pixels)) || submitter_.copy(Target::window(), copy);
 }
 
 engine::Redrawn CopyPresenter::drawWhole(const Frame& frame) {

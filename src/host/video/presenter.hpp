@@ -6,6 +6,7 @@
 #include "engine/paint/changes.hpp"
 #include "host/video/steadyBack.hpp"
 #include "host/video/submitter.hpp"
+#include "host/video/windowBlit.hpp"
 
 namespace host {
 
@@ -64,11 +65,14 @@ private:
 
 /// For a window that cannot show a part of itself: a part is drawn into a copy of the window, all of which is then
 /// copied to the window and swapped in. A frame drawn whole goes straight to the window, and the next part draws the
-/// copy whole again.
+/// copy whole again. The copy to the window is OpenGL's blit where there is one.
 class CopyPresenter final : public Presenter {
 public:
     CopyPresenter(SDL_Renderer& renderer, Submitter& submitter)
-        : renderer_(renderer), submitter_(submitter), back_(renderer, submitter, /*upsideDown=*/false) {}
+        : renderer_(renderer),
+          submitter_(submitter),
+          back_(renderer, submitter, /*upsideDown=*/false),
+          blit_(WindowBlit::open(renderer)) {}
 
     engine::Redrawn draw(const Frame& frame) override;
     void present() override { SDL_RenderPresent(&renderer_); }
@@ -78,10 +82,13 @@ public:
 private:
     SteadyBack* back() override { return &back_; }
     engine::Redrawn drawWhole(const Frame& frame);
+    /// Copies all of the copy to the window. False when it cannot.
+    bool show(Target copy, engine::Size pixels);
 
     SDL_Renderer& renderer_;
     Submitter& submitter_;
     SteadyBack back_;
+    std::unique_ptr<WindowBlit> blit_;
     OwnedTexture copy_;
     /// Whether `copy_` holds the last frame.
     bool copyIsLast_ = false;
