@@ -184,20 +184,33 @@ TEST_P(EachWay, ExposesAndFramesDrawnWholeAmongTheParts) {
     }
 }
 
-// What was drawn on textures is lost: nothing that stayed of the frames before is used again.
-TEST_P(EachWay, ARenderTargetResetDrawsFromNothing) {
+// What was drawn on textures is lost, and then every texture: nothing that stayed of the frames before is used again,
+// and after the second every picture is made anew from its file.
+TEST_P(EachWay, ResetsOfTheRendererDrawFromNothing) {
     host::Window window(screen, kWindow);
     xwindow::keepDriverLoaded();
     buildTitle();
-    playInLoop(window, 40, [&](int frame) { drive(frame); });
-    SDL_Event reset{.type = SDL_RENDER_TARGETS_RESET};
-    SDL_PushEvent(&reset);
-    playInLoop(window, 1, [&](int) { drive(40); });
-    EXPECT_EQ(last, Redrawn::whole);
-    playInLoop(window, 1, [&](int) { drive(41); });
-    // A copy of the window is drawn whole again before a part is drawn in it.
-    EXPECT_EQ(last, GetParam().name == std::string_view("part") ? Redrawn::part : Redrawn::whole);
-    playInLoop(window, 40, [&](int frame) { drive(42 + frame); });
+    int frame = 0;
+    const auto next = [&](int) { drive(frame++); };
+    playInLoop(window, 40, next);
+    for (const SDL_EventType reset : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SCOPED_TRACE(reset == SDL_RENDER_TARGETS_RESET ? "render targets reset" : "device reset");
+        if (reset == SDL_RENDER_DEVICE_RESET) {
+            resources.write("data/car.png", Bitmap(40, 70, {40, 40, 230, 200}).toPng().value());
+        }
+        SDL_Event event{.type = reset};
+        SDL_PushEvent(&event);
+        playInLoop(window, 1, next);
+        EXPECT_EQ(last, Redrawn::whole);
+        playInLoop(window, 1, next);
+        // A copy of the window is drawn whole again before a part is drawn in it.
+        EXPECT_EQ(last, GetParam().name == std::string_view("part") ? Redrawn::part : Redrawn::whole);
+        playInLoop(window, 40, next);
+    }
+    // The first car, in the window's pixels, which are 15/16 of the stage's.
+    const host::Pixel car = onScreen(shown()).at(150, 545);
+    EXPECT_GT(int{car.b}, 150);
+    EXPECT_LT(int{car.r}, 100);
 }
 
 // Smaller while the cars move, then larger, which shows pixels that the window had not had.

@@ -19,9 +19,14 @@ int ordinarySide(int least) {
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer& renderer, int width, int height)
-    : width_(ordinarySide(width)),
-      height_(ordinarySide(height)),
-      texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_)) {
+    : renderer_(renderer), width_(ordinarySide(width)), height_(ordinarySide(height)) {
+    remake();
+}
+
+void Atlas::remake() {
+    clear();
+    // The old one goes once the new one is made, so that the two are never taken for each other.
+    texture_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_));
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
 }
 

@@ -23,6 +23,8 @@ public:
     std::optional<engine::Patch> add(PngStrips& png);
     /// Frees all the room.
     void clear() { shelves_.clear(); }
+    /// Makes its texture anew, with all the room free, for a renderer that lost the textures it had.
+    void remake();
 
     /// Null when the renderer could not make a texture of this size.
     SDL_Texture* texture() const { return texture_.get(); }
@@ -39,6 +41,7 @@ private:
     void upload(const Bitmap& bitmap, const SDL_Rect& part, SDL_Point to);
     engine::Patch patchWithin(const SDL_Rect& frame);
 
+    SDL_Renderer& renderer_;
     int width_;
     int height_;
     OwnedTexture texture_;

@@ -32,6 +32,12 @@ public:
     /// The next `show` draws everything, from nothing that stayed of the frames before: what the window showed, or
     /// the textures that were drawn on, may be lost.
     void redrawWhole() { redrawWhole_ = true; }
+    /// The renderer lost every texture, as when the driver was reset: they are made anew, and the next `show` draws
+    /// everything.
+    void remakeTextures() {
+        textures_.remakeAll();
+        redrawWhole_ = true;
+    }
     /// The last frame, as `show` found it.
     const engine::DrawList& shown() const { return shown_; }
     /// What `show` readied in the window, until the next `present`.

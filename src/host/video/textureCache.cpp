@@ -221,12 +221,26 @@ void TextureCache::makeKeptTextures() {
     SDL_Window* window = SDL_RenderGetWindow(&renderer_);
     if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return;
     for (const std::string& path : pictures_.takeToKeep()) {
-        const Picture* picture = pictures_.find(path);
-        if (!picture) continue;
-        const engine::Box whole{0, 0, picture->size.width, picture->size.height};
-        const Key key{picture, 0, {0, 0, rounded(whole.right), rounded(whole.bottom)}};
-        make(key, *picture, whole, 0).kept = true;
+        if (const Picture* picture = pictures_.find(path)) keepReady(*picture);
     }
+}
+
+void TextureCache::keepReady(const Picture& picture) {
+    const engine::Box whole{0, 0, picture.size.width, picture.size.height};
+    const Key key{&picture, 0, {0, 0, rounded(whole.right), rounded(whole.bottom)}};
+    make(key, picture, whole, 0).kept = true;
+}
+
+void TextureCache::remakeAll() {
+    std::vector<const Picture*> kept;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.kept) kept.push_back(static_cast<const Picture*>(key.source));
+    }
+    entries_.clear();
+    ownTextures_.clear();
+    atlas_.remake();
+    restartAtlas();
+    for (const Picture* picture : kept) keepReady(*picture);
 }
 
 void TextureCache::dropIdleTextures() {

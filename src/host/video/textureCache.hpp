@@ -22,6 +22,9 @@ public:
 
     /// Makes room. What was handed out before is void.
     void beginFrame();
+    /// The renderer lost every texture, as when the driver was reset: each is made anew as it is next drawn, and
+    /// those kept ready at once. What was handed out before is void.
+    void remakeAll();
     std::size_t bytes() const;
     /// Grows whenever a texture, or a place in the atlas, that an earlier frame drew from may come to hold something
     /// else. Until it does, the same vertices draw the same pixels.
@@ -69,6 +72,7 @@ private:
     bool restartWouldMakeRoom() const;
     void dropIdleTextures();
     void makeKeptTextures();
+    void keepReady(const Picture& picture);
 
     SDL_Renderer& renderer_;
     Pictures& pictures_;

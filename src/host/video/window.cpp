@@ -74,8 +74,10 @@ private:
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
             closed_ = true;
-        } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        } else if (event.type == SDL_RENDER_TARGETS_RESET) {
             display_.redrawWhole();
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            display_.remakeTextures();
         } else if (event.type != SDL_WINDOWEVENT) {
             controls_.handle(event);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -86,6 +86,8 @@ WindowBlit::~WindowBlit() {
 }
 
 bool WindowBlit::ready() {
+    // A framebuffer goes with the context it was made in, if the driver had to make the renderer a new one.
+    if (SDL_GL_GetCurrentContext() != context_) framebuffer_ = 0;
     if (framebuffer_ != 0) return true;
     if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
         gl_.reset();

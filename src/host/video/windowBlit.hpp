@@ -29,8 +29,8 @@ private:
     struct Gl;
 
     WindowBlit(SDL_Renderer& renderer, std::unique_ptr<Gl> gl);
-    /// Makes its framebuffer, in the renderer's context, which is current, the first time. False when the context
-    /// has no framebuffers, and from then on.
+    /// Makes its framebuffer in the renderer's context, which is current, unless it has one there. False when the
+    /// context has no framebuffers, and from then on.
     bool ready();
 
     SDL_Renderer& renderer_;
