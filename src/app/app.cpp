@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 
+#include "core/catalogue.hpp"
 #include "host/net/url.hpp"
 #include "host/openFiles.hpp"
 #include "race/view/setClimate.hpp"
@@ -88,6 +89,7 @@ void App::startService() {
 
     service::Config config = service::readSettings(settingsFiles);
     config.database = folders.documents / kServiceDatabase;
+    config.circuitBoards = service::readCircuitBoards(folders.resources / core::kCircuitList);
     config.maxConnections = std::min(config.maxConnections, host::serviceConnections(host::openFileLimit()));
     // The career does not depend on the leaderboards: with no address, their requests just fail.
     const auto tell = [&](const std::string& message) {

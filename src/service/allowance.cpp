@@ -18,9 +18,11 @@ void Growth::allowRow(const std::string& client) {
     require(rows_.take(client), Status::busy, "this client adds too much too fast: try again later");
 }
 
-void Growth::allowBoard(const std::string& client, std::size_t boards) {
-    require(boards < kMaxBoards, Status::busy, "there is no room for another leaderboard");
-    require(boards_.take(client), Status::busy, "this client adds too much too fast: try again later");
+void Growth::allowBoard(const std::string& client, std::string_view board, std::size_t boards) {
+    if (!circuitBoards_.contains(board)) {
+        require(boards < kMaxBoards, Status::busy, "there is no room for another leaderboard");
+        require(boards_.take(client), Status::busy, "this client adds too much too fast: try again later");
+    }
     allowRow(client);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace service {
@@ -27,7 +29,9 @@ private:
 };
 
 /// How fast each client may make the database grow. A registration and a player's first time on a board each add a
-/// row; a new board adds room for a row of every player, so boards are fewer, and bounded.
+/// row; a new board adds room for a row of every player, so boards are fewer, and bounded. The boards of the game's
+/// circuits are not: they are made as players first finish each circuit, and a crowd that made other boards until
+/// there was no room left would otherwise close them for good.
 class Growth {
 public:
     static constexpr int kRowBurst = 1000;  ///< A school's pupils, each registering and racing in one lesson,
@@ -36,11 +40,14 @@ public:
     static constexpr std::chrono::minutes kBoardPeriod{10};
     static constexpr std::size_t kMaxBoards = 1024;
 
-    /// Throw `Refusal` when the client may add no more.
+    explicit Growth(std::set<std::string, std::less<>> circuitBoards = {}) : circuitBoards_(std::move(circuitBoards)) {}
+
+    /// Throw `Refusal` when the client may add no more. `boards` is how many there are already.
     void allowRow(const std::string& client);
-    void allowBoard(const std::string& client, std::size_t boards);
+    void allowBoard(const std::string& client, std::string_view board, std::size_t boards);
 
 private:
+    const std::set<std::string, std::less<>> circuitBoards_;
     Allowance rows_{kRowBurst, kRowPeriod};
     Allowance boards_{kBoardBurst, kBoardPeriod};
 };

@@ -11,13 +11,17 @@ namespace {
 
 using nlohmann::json;
 
-json readObject(const std::filesystem::path& file) {
+json readJson(const std::filesystem::path& file, std::string_view what) {
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file)) {
-        throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
+        throw std::runtime_error(fmt::format("cannot read the {} {}", what, file.string()));
     }
     // The parser's own message quotes the text near the fault, which may be a key.
-    json object = json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    return json::parse(stream, nullptr, /*allow_exceptions=*/false);
+}
+
+json readObject(const std::filesystem::path& file) {
+    json object = readJson(file, "settings file");
     if (!object.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", file.string()));
     return object;
 }
@@ -46,6 +50,20 @@ Config readSettings(const std::vector<std::filesystem::path>& files) {
         config.testIdentity.idToken += text(settings, fmt::format("testIdentity/idTokenPieces/{}", piece));
     }
     return config;
+}
+
+std::set<std::string, std::less<>> readCircuitBoards(const std::filesystem::path& circuits) {
+    const json list = readJson(circuits, "list of circuits");
+    const auto fault = [&] {
+        return std::runtime_error(fmt::format("{} is not a list of circuits", circuits.string()));
+    };
+    if (!list.is_array() || list.empty()) throw fault();
+    std::set<std::string, std::less<>> boards;
+    for (const json& circuit : list) {
+        if (!circuit.is_object() || !circuit.contains("scoreID") || !circuit["scoreID"].is_string()) throw fault();
+        boards.insert(circuit["scoreID"].get<std::string>());
+    }
+    return boards;
 }
 
 }  // namespace service

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,16 @@ struct Config {
     int maxConnections = 4096;
     /// Peers whose requests name the client that they carry, in X-Forwarded-For or Forwarded.
     std::vector<std::string> trustedProxies;
+    /// The leaderboards of the game's circuits, which may always be made: only the others are bounded.
+    std::set<std::string, std::less<>> circuitBoards;
 };
 
 /// The keys and the test identity from settings files, each laid over the one before.
 /// Throws std::runtime_error, naming the file or the setting but never a value.
 Config readSettings(const std::vector<std::filesystem::path>& files);
+
+/// The leaderboard of each circuit in the game's list of circuits. Throws std::runtime_error, naming the file, when it
+/// cannot be read or is not a list of circuits that each name one.
+std::set<std::string, std::less<>> readCircuitBoards(const std::filesystem::path& circuits);
 
 }  // namespace service

@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 constexpr int kHighestPort = 65535;
 
-/// The program lives in build/<preset>/.
-fs::path shippedSettings() {
-    return (fs::read_symlink("/proc/self/exe").parent_path() / "../../data/settings.json").lexically_normal();
+/// A file of the game's data. The program lives in build/<preset>/.
+fs::path shipped(std::string_view file) {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "../.." / file).lexically_normal();
 }
 
 void setAddress(service::Config& config, std::string_view address) {
@@ -75,11 +75,12 @@ int main(int argc, char** argv) try {
         return app.exit(help);
     }
 
-    std::vector<fs::path> settings{shippedSettings()};
+    std::vector<fs::path> settings{shipped("data/settings.json")};
     if (!overlay.empty()) settings.emplace_back(overlay);
     service::Config config = service::readSettings(settings);
     config.database = database;
     config.trustedProxies = proxies;
+    config.circuitBoards = service::readCircuitBoards(shipped("data/json/circuit/circuit2.json"));
     setAddress(config, address);
     serveUntilInterrupted(config);
     return 0;

@@ -119,7 +119,7 @@ json saveScore(const Data& data, ScoreStore& store, Growth& growth) {
     const UserId user = data.user(store);
     const std::string car = data.car();
     if (!store.hasBoard(board)) {
-        growth.allowBoard(data.client(), store.boards());
+        growth.allowBoard(data.client(), board, store.boards());
     } else if (!store.hasTime(board, user)) {
         growth.allowRow(data.client());
     }

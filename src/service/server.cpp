@@ -43,7 +43,7 @@ struct Server::Impl {
 
     const Config config;
     ScoreStore store;
-    Growth growth;
+    Growth growth{config.circuitBoards};
     Broker broker;
     Listener listener;  // Last, so that its threads end before what they use.
 };

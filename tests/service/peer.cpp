@@ -11,7 +11,11 @@
 namespace service::test {
 
 Config shippedConfig() {
-    static const Config shipped = readSettings({"data/settings.json"});
+    static const Config shipped = [] {
+        Config config = readSettings({"data/settings.json"});
+        config.circuitBoards = readCircuitBoards("data/json/circuit/circuit2.json");
+        return config;
+    }();
     Config config = shipped;
     config.database = ":memory:";
     return config;

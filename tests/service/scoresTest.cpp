@@ -245,7 +245,7 @@ TEST(Growth, ManyRegistrationsFromOneAddressLeaveTheDatabaseSmallAndOthersStillR
     EXPECT_LT(std::filesystem::file_size(config.database) - before, kMostGrowth);
 }
 
-TEST(Growth, BoardsAreMadeAtAMeasuredPaceAndAreBounded) {
+TEST(Growth, BoardsAreMadeAtAMeasuredPaceAndAreBoundedButTheCircuitsAreAlwaysOpen) {
     const Server server(shippedConfig());
     const Player ana(server.port(), "device-a");
     const auto save = [&](const std::string& board, const std::string& from) {
@@ -264,6 +264,8 @@ TEST(Growth, BoardsAreMadeAtAMeasuredPaceAndAreBounded) {
     }
     EXPECT_EQ(save("one more", "127.0.0.100"), 429);
     EXPECT_EQ(ana.save("board 0", 400).status, 200) << "a board that is there takes times";
+    // A crowd that made boards of its own until there was no room has not closed those of the game's circuits.
+    for (const char* circuit : {"clover_park", "velgrin_ring"}) EXPECT_EQ(save(circuit, "127.0.0.10"), 200) << circuit;
     EXPECT_EQ(ana.ask("getScore", {{"leaderboard", "board 0"}}).decoded()["scoreValue"], 400);
 }
 

@@ -57,6 +57,21 @@ TEST(Settings, AreOverlaidAndNeverQuotedInAnError) {
     EXPECT_THAT([&] { overlaid(R"({"serviceKey": 5})"); }, ThrowsMessage<std::runtime_error>(HasSubstr("serviceKey")));
 }
 
+TEST(Settings, TheCircuitsBoardsComeFromTheGamesListOfCircuits) {
+    const auto boards = readCircuitBoards("data/json/circuit/circuit2.json");
+    EXPECT_EQ(boards.size(), 66);
+    EXPECT_TRUE(boards.contains("clover_park"));
+
+    const support::TempFolder folder;
+    for (const char* text : {"", "{}", "[]", R"([{"track": "Clover Park"}])", R"([{"scoreID": 5}])", R"(["a"])"}) {
+        EXPECT_THAT([&] { readCircuitBoards(folder.write("circuits.json", text)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("circuits.json")))
+            << text;
+    }
+    EXPECT_THAT([&] { readCircuitBoards(folder.path() / "none.json"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("none.json")));
+}
+
 bool isLeftWaiting(const Call& call) {
     constexpr int kPatienceMs = 20;
     pollfd socket{call.socket(), POLLIN};
