@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -117,7 +118,8 @@ TEST_F(OnScreen, TheWindowShowsWhatDrawingEverythingGivesWhileOnlyPartsAreDrawnA
     play(40, [&](int frame) { drive(61 + frame); });
     const auto veil = addVeil();
     play(40, [&](int frame) { drive(101 + frame); });
-    EXPECT_EQ(redrawn[Redrawn::whole], 2) << "the first frame and the veil's";
+    EXPECT_EQ(redrawn[Redrawn::whole], 5)
+        << "the first frame, the veil's, and three that first drew the pieces at the back alone for a picture of them";
 
     xwindow::markCorner(shown());
     const auto marked = [&] { return onScreen(shown()).at(2, 2) == host::Pixel{255, 0, 255, 255}; };
@@ -211,6 +213,38 @@ TEST_P(EachWay, ResetsOfTheRendererDrawFromNothing) {
     const host::Pixel car = onScreen(shown()).at(150, 545);
     EXPECT_GT(int{car.b}, 150);
     EXPECT_LT(int{car.r}, 100);
+}
+
+// Behind a large car that sweeps the window row by row, shapes and text at random places, sizes and turns, whose
+// smooth edges cut pixels at every fraction: each box that starts from the picture of them must give its pixels as
+// drawing everything in the window does.
+TEST_P(EachWay, EdgesThatCutPixelsAtEveryFractionBehindACarThatSweepsTheWindow) {
+    host::Window window(screen, kWindow);
+    xwindow::keepDriverLoaded();
+    std::mt19937 random(20261230);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto at = [&] {
+        return engine::Placement{.x = 640 * unit(random),
+                                 .y = 960 * unit(random),
+                                 .rotation = 360 * unit(random),
+                                 .alpha = 0.3 + 0.7 * unit(random)};
+    };
+    const auto colour = [&] { return engine::Color{unit(random), unit(random), unit(random)}; };
+    stage.addImage("data/ground.png", {.x = 320, .y = 480});
+    for (int k = 0; k < 40; ++k) {
+        stage.addCircle(2 + 30 * unit(random), at(), colour());
+        stage.addRect({3 + 60 * unit(random), 3 + 60 * unit(random)}, at(), colour());
+        stage.addText("Velgrin", {.size = 8 + 40 * unit(random), .color = colour()}, at());
+    }
+    constexpr double kStep = 14;
+    constexpr int kFramesARow = 43;
+    const auto car = stage.addImage("data/car.png", {.x = 40, .y = 70, .scale = 2});
+    playInLoop(window, 7 * kFramesARow, [&](int frame) {
+        const int row = frame / kFramesARow;
+        car->x = 40 + kStep * (frame % kFramesARow);
+        car->y = 70 + 140.0 * row;
+    });
+    EXPECT_GT(redrawn[Redrawn::part], drawsParts() ? 250 : -1);
 }
 
 // Smaller while the cars move, then larger, which shows pixels that the window had not had.

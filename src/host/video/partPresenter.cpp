@@ -90,15 +90,13 @@ void PartPresenter::present() {}
 #endif
 
 PartPresenter::PartPresenter(SDL_Renderer& renderer, Submitter& submitter, std::unique_ptr<Driver> driver)
-    : renderer_(renderer),
-      submitter_(submitter),
-      back_(renderer, submitter, /*upsideDown=*/true),
-      driver_(std::move(driver)) {}
+    : renderer_(renderer), submitter_(submitter), back_(renderer, submitter), driver_(std::move(driver)) {}
 
 // What was drawn for the window stays there, since nothing swaps it away: a part is drawn over the last frame.
 engine::Redrawn PartPresenter::draw(const Frame& frame) {
-    back_.follow(frame);
-    if (frame.changed.empty()) {
+    const std::size_t due = back_.follow(frame);
+    if (due > 0) back_.make(Target::window(), frame, due);
+    if (due > 0 || frame.changed.empty()) {
         submitter_.whole(Target::window(), frame.list, engine::kBlack);
         drawn_.assign(1, engine::Box{0, 0, frame.pixels.width, frame.pixels.height});
         return engine::Redrawn::whole;

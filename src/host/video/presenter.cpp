@@ -18,17 +18,19 @@ std::unique_ptr<Presenter> Presenter::open(SDL_Window& window, SDL_Renderer& ren
     return std::make_unique<CopyPresenter>(renderer, submitter);
 }
 
-// A part after a frame drawn whole may be drawn whole again, and only the next in part; then once more from a picture
-// of all the frame's pieces.
+// A part after a frame drawn whole may be drawn whole again, and only the next in part; then one makes a picture of
+// all the frame's pieces, and one more is drawn from it.
 void Presenter::warmUp(const Frame& frame) {
     const std::array<engine::Box, 1> corner{engine::Box{0, 0, 1, 1}};
     const std::size_t all = frame.list.pieces.size();
-    draw({frame.list, frame.pixels, {}, all});
-    for (int part = 0; part < 2; ++part) draw({frame.list, frame.pixels, corner, all});
+    const Frame whole{frame.list, frame.pixels, {}, all};
+    const Frame part{frame.list, frame.pixels, corner, all};
+    draw(whole);
+    for (int parts = 0; parts < 2; ++parts) draw(part);
     SteadyBack* steadyBack = back();
     if (!steadyBack) return;
-    steadyBack->make(frame, all);
-    draw({frame.list, frame.pixels, corner, all});
+    steadyBack->hasten();
+    for (int parts = 0; parts < 2; ++parts) draw(part);
     steadyBack->forget();
 }
 
@@ -38,10 +40,11 @@ engine::Redrawn SwapPresenter::draw(const Frame& frame) {
 }
 
 engine::Redrawn CopyPresenter::draw(const Frame& frame) {
-    back_.follow(frame);
+    const std::size_t due = back_.follow(frame);
     if (frame.changed.empty() || !fitPicture(renderer_, copy_, frame.pixels)) return drawWhole(frame);
     const Target copy{copy_.get()};
-    const bool onLast = copyIsLast_;
+    if (due > 0) back_.make(copy, frame, due);
+    const bool onLast = copyIsLast_ && due == 0;
     copyIsLast_ = onLast ? submitter_.within(copy, frame.list, frame.changed, frame.pixels, back_.picture())
                          : submitter_.whole(copy, frame.list, engine::kBlack);
     if (!copyIsLast_ || !show(copy, frame.pixels)) return drawWhole(frame);

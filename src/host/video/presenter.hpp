@@ -69,10 +69,7 @@ private:
 class CopyPresenter final : public Presenter {
 public:
     CopyPresenter(SDL_Renderer& renderer, Submitter& submitter)
-        : renderer_(renderer),
-          submitter_(submitter),
-          back_(renderer, submitter, /*upsideDown=*/false),
-          blit_(WindowBlit::open(renderer)) {}
+        : renderer_(renderer), submitter_(submitter), back_(renderer, submitter), blit_(WindowBlit::open(renderer)) {}
 
     engine::Redrawn draw(const Frame& frame) override;
     void present() override { SDL_RenderPresent(&renderer_); }

@@ -7,27 +7,33 @@ namespace host {
 struct Frame;
 
 /// Behind moving pieces there is often much that stays, such as a background. Once the pieces at the back of the
-/// frames have stayed the same for a while, they are drawn into a picture of their own, and a box then costs a copy of
-/// that and the pieces in front, where it would cost all the pieces that reach into it.
+/// frames have stayed the same for a while, a frame draws them alone first, on the target where its boxes are drawn,
+/// and what they gave there is copied into a picture of their own. A box then costs a copy of that and the pieces in
+/// front, where it would cost all the pieces that reach into it. Being a copy of the target's own pixels, the picture
+/// gives each pixel as drawing everything there does, down to the last bit of every smooth edge.
 class SteadyBack {
 public:
-    /// Its picture is drawn the way up of the target that the boxes are drawn on.
-    SteadyBack(SDL_Renderer& renderer, Submitter& submitter, bool upsideDown)
-        : renderer_(renderer), submitter_(submitter), upsideDown_(upsideDown) {}
+    SteadyBack(SDL_Renderer& renderer, Submitter& submitter) : renderer_(renderer), submitter_(submitter) {}
 
-    /// Follows a frame that draws something, before it is drawn.
-    void follow(const Frame& frame);
-    /// Draws the frame's first pieces into the picture.
-    void make(const Frame& frame, std::size_t pieces);
+    /// Follows a frame that draws something, before it is drawn, and says how many of its first pieces are due a
+    /// picture now: 0 but in a frame drawn in part, once they have stayed the same for long enough.
+    std::size_t follow(const Frame& frame);
+    /// Draws the frame's first `pieces` pieces alone, all over the target, and copies what they gave into the picture.
+    /// The target is then to be drawn whole.
+    void make(Target target, const Frame& frame, std::size_t pieces);
     /// What a box of the frame that was followed last starts from.
-    BackPicture picture() const { return {{picture_.get(), upsideDown_}, pieces_}; }
+    BackPicture picture() const { return {picture_.get(), pieces_}; }
     /// Lets go of the picture, which may be lost or show what the frames no longer do.
     void forget();
+    /// The next frame drawn in part is due a picture of all that it begins with unchanged.
+    void hasten();
 
 private:
+    /// Copies all of the target into the picture.
+    bool takeFrom(Target target, engine::Size pixels);
+
     SDL_Renderer& renderer_;
     Submitter& submitter_;
-    bool upsideDown_;
     OwnedTexture picture_;
     /// How many pieces it holds; 0 while it holds none that the frames still begin with.
     std::size_t pieces_ = 0;

@@ -15,10 +15,6 @@ Uint8 toByte(double component) {
     return static_cast<Uint8>(component * 255);
 }
 
-engine::Box turned(const engine::Box& box, double height) {
-    return {box.left, height - box.bottom, box.right, height - box.top};
-}
-
 }  // namespace
 
 bool fitPicture(SDL_Renderer& renderer, OwnedTexture& picture, engine::Size pixels) {
@@ -34,30 +30,18 @@ bool fitPicture(SDL_Renderer& renderer, OwnedTexture& picture, engine::Size pixe
     return picture != nullptr;
 }
 
-bool Submitter::begin(Target target, const engine::DrawList& list) {
+bool Submitter::begin(Target target) {
     SDL_Renderer* renderer = &renderer_;
     // SDL gives the window back the clip and viewport that it had when a texture was chosen: they are set anew.
     if (SDL_SetRenderTarget(renderer, target.texture) != 0) return false;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_Rect all;
-    SDL_RenderGetViewport(renderer, &all);
-    target_ = target;
-    targetHeight_ = all.h;
-    if (target.upsideDown) {
-        upsideDown_.assign(list.vertices.begin(), list.vertices.end());
-        for (engine::Vertex& vertex : upsideDown_) vertex.y = static_cast<float>(targetHeight_ - vertex.y);
-    }
     return true;
 }
 
-engine::Box Submitter::onTarget(const engine::Box& box) const {
-    return target_.upsideDown ? turned(box, targetHeight_) : box;
-}
-
 bool Submitter::whole(Target target, const engine::DrawList& list, engine::Color ground) {
-    if (!begin(target, list)) return false;
+    if (!begin(target)) return false;
     SDL_Renderer* renderer = &renderer_;
     SDL_SetRenderDrawColor(renderer, toByte(ground.r), toByte(ground.g), toByte(ground.b), toByte(ground.a));
     SDL_RenderClear(renderer);
@@ -69,22 +53,20 @@ bool Submitter::whole(Target target, const engine::DrawList& list, engine::Color
 
 bool Submitter::within(Target target, const engine::DrawList& list, std::span<const engine::Box> boxes,
                        engine::Size surface, const BackPicture& back, std::size_t end) {
-    if (!begin(target, list)) return false;
+    if (!begin(target)) return false;
     const std::vector<engine::Piece>& pieces = list.pieces;
     end = std::min(end, pieces.size());
     piecePixels_.clear();
     for (const engine::Piece& piece : pieces) piecePixels_.push_back(engine::pixelsOf(list, piece, surface));
     SDL_Renderer* renderer = &renderer_;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_Texture* backTexture = back.pieces > 0 ? back.picture.texture : nullptr;
+    SDL_Texture* backTexture = back.pieces > 0 ? back.picture : nullptr;
     if (backTexture) SDL_SetTextureBlendMode(backTexture, SDL_BLENDMODE_NONE);
     for (const engine::Box& box : boxes) {
-        const SDL_Rect area = toRect(onTarget(box));
+        const SDL_Rect area = toRect(box);
         SDL_RenderSetClipRect(renderer, &area);
         if (backTexture) {
-            const SDL_Rect from = toRect(back.picture.upsideDown ? turned(box, surface.height) : box);
-            SDL_RenderCopyEx(renderer, backTexture, &from, &area, 0, nullptr,
-                             back.picture.upsideDown == target.upsideDown ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
+            SDL_RenderCopy(renderer, backTexture, &area, &area);
         } else {
             SDL_RenderFillRect(renderer, &area);
         }
@@ -107,22 +89,20 @@ bool Submitter::within(Target target, const engine::DrawList& list, std::span<co
 }
 
 bool Submitter::copy(Target target, Target picture) {
-    if (!picture.texture || !begin(target, {})) return false;
+    if (!picture.texture || !begin(target)) return false;
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    const SDL_RendererFlip flip = picture.upsideDown == target.upsideDown ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
-    return SDL_RenderCopyEx(&renderer_, picture.texture, nullptr, nullptr, 0, nullptr, flip) == 0;
+    return SDL_RenderCopy(&renderer_, picture.texture, nullptr, nullptr) == 0;
 }
 
-// The clip is on the frame, and goes to the target as the vertices do.
 void Submitter::triangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,
                           const engine::Box& clip) {
     if (indexCount == 0) return;
     SDL_Renderer* renderer = &renderer_;
     SDL_Texture* texture = static_cast<const Atlas*>(batch.texture)->texture();
     SDL_SetTextureBlendMode(texture, batch.blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const SDL_Rect area = toRect(onTarget(clip));
+    const SDL_Rect area = toRect(clip);
     SDL_RenderSetClipRect(renderer, &area);
-    const engine::Vertex& first = (target_.upsideDown ? upsideDown_ : list.vertices)[batch.firstVertex];
+    const engine::Vertex& first = list.vertices[batch.firstVertex];
     constexpr int kStride = sizeof(engine::Vertex);
     SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                           kStride, &first.u, kStride, batch.vertexCount, &list.indices[firstIndex], indexCount,

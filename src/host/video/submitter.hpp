@@ -13,18 +13,14 @@ namespace host {
 /// Where a pass draws: what the window shows next, or a texture that can be drawn on.
 struct Target {
     SDL_Texture* texture = nullptr;  ///< Null for the window.
-    /// The window's rows run from the bottom up and a texture's the other way: where an edge halves a pixel, the two
-    /// can settle it differently. Drawn upside down, a texture meets the pixels as the window does, and a copy of it
-    /// to the window turns it over again.
-    bool upsideDown = false;
 
     static Target window() { return {}; }
 };
 
-/// A picture of a frame's first `pieces` pieces alone: a box can start from a copy of it rather than from black, and
-/// draw only the pieces in front. None while `pieces` is 0.
+/// A picture of a frame's first `pieces` pieces alone, as the target that a box is drawn on gave them: the box can
+/// start from a copy of it rather than from black, and draw only the pieces in front. None while `pieces` is 0.
 struct BackPicture {
-    Target picture;
+    SDL_Texture* picture = nullptr;
     std::size_t pieces = 0;
 };
 
@@ -47,22 +43,16 @@ public:
     /// out as they would in it.
     bool within(Target target, const engine::DrawList& list, std::span<const engine::Box> boxes, engine::Size surface,
                 const BackPicture& back = {}, std::size_t end = kAllPieces);
-    /// The picture over all of the target, pixel for pixel, unblended, turned over if the two are not the same way up.
+    /// The picture over all of the target, pixel for pixel, unblended.
     bool copy(Target target, Target picture);
 
 private:
-    /// Turns the renderer to the target, and the frame's vertices the target's way up. False when it cannot.
-    bool begin(Target target, const engine::DrawList& list);
-    /// The box on the target.
-    engine::Box onTarget(const engine::Box& box) const;
+    /// Turns the renderer to the target. False when it cannot.
+    bool begin(Target target);
     void triangles(const engine::DrawList& list, const engine::Batch& batch, int firstIndex, int indexCount,
                    const engine::Box& clip);
 
     SDL_Renderer& renderer_;
-    Target target_;
-    int targetHeight_ = 0;
-    /// The frame's vertices turned upside down, for a target that is.
-    std::vector<engine::Vertex> upsideDown_;
     /// The whole pixels that each piece of the list can touch.
     std::vector<engine::Box> piecePixels_;
 };

@@ -121,11 +121,10 @@ bool WindowBlit::toWindow(Target picture, engine::Size pixels) {
         gl_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         gl_->disable(GL_SCISSOR_TEST);
         // OpenGL counts the window's rows from the bottom, and SDL draws a texture's first row at the top of the
-        // picture: the picture is turned over on the way unless it was drawn upside down.
+        // picture: the picture is turned over on the way.
         const auto width = static_cast<GLint>(pixels.width);
         const auto height = static_cast<GLint>(pixels.height);
-        const GLint top = picture.upsideDown ? 0 : height;
-        gl_->blitFramebuffer(0, 0, width, height, 0, top, width, height - top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl_->blitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     // So that the framebuffer does not keep a texture that SDL lets go of.
     gl_->framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);

@@ -20,8 +20,8 @@ public:
     WindowBlit(const WindowBlit&) = delete;
     WindowBlit& operator=(const WindowBlit&) = delete;
 
-    /// The picture, a texture that SDL draws on, of the window's size, over all of the window and turned over if
-    /// the two are not the same way up: pixel for pixel what `Submitter::copy` gives. False when it cannot.
+    /// The picture, a texture that SDL draws on, of the window's size, over all of the window: pixel for pixel what
+    /// `Submitter::copy` gives. False when it cannot.
     bool toWindow(Target picture, engine::Size pixels);
 
 private:
