@@ -21,10 +21,29 @@ using engine::Redrawn;
 constexpr engine::Size kWindow{600, 900};
 constexpr const char* kPlayer = R"({"privacyPolicy": true, "instalation": true, "scoreUserName": "Ana"})";
 
+/// A way that a frame can reach the window, by the value of VELGRIN_REDRAW: none, where the window shows a part of
+/// itself, or a copy of the window with the parts drawn in.
+struct Way {
+    const char* name;
+    const char* redraw;
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.name;
+}
+
 /// The game's scenes in a real window, stepped by hand, with what the window shows after each frame held against
 /// drawing everything.
-class InAWindow : public testing::Test {
+class InAWindow : public testing::TestWithParam<Way> {
 protected:
+    InAWindow() {
+        if (*GetParam().redraw == '\0') {
+            unsetenv("VELGRIN_REDRAW");
+        } else {
+            setenv("VELGRIN_REDRAW", GetParam().redraw, /*replace=*/1);
+        }
+    }
+
     void start(const char* scene) {
         game_.emplace(support::GameSetup{.scene = scene, .save = kPlayer});
         window_.emplace(game_->platform().graphics(), kWindow);
@@ -52,8 +71,11 @@ protected:
     std::map<Redrawn, int> redrawn_;
 };
 
+INSTANTIATE_TEST_SUITE_P(Frames, InAWindow, testing::Values(Way{"part", ""}, Way{"copy", "copy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // As if another window were dragged about over the three cars, a few frames at a time.
-TEST_F(InAWindow, TheTitleForTenSecondsWithAnExposeEveryFewFrames) {
+TEST_P(InAWindow, TheTitleForTenSecondsWithAnExposeEveryFewFrames) {
     start("gameTitle");
     play(600, [](int frame) {
         if (frame % 5 == 2) xwindow::passOver(shown(), {(frame * 7) % 500, 420 + frame % 60, 100, 140});
@@ -62,7 +84,7 @@ TEST_F(InAWindow, TheTitleForTenSecondsWithAnExposeEveryFewFrames) {
     EXPECT_GT(redrawn_[Redrawn::part], 300);
 }
 
-TEST_F(InAWindow, TheRetiredRaceWithTheThrottleHeldForTenSeconds) {
+TEST_P(InAWindow, TheRetiredRaceWithTheThrottleHeldForTenSeconds) {
     start("gamePlay__");
     play(90);
     game_->key("up", KeyPhase::down);
@@ -72,7 +94,7 @@ TEST_F(InAWindow, TheRetiredRaceWithTheThrottleHeldForTenSeconds) {
 }
 
 // The pen traces a segment a frame while the space bar is held, and turns between the strokes.
-TEST_F(InAWindow, TheEditorWhileATraceIsDrawn) {
+TEST_P(InAWindow, TheEditorWhileATraceIsDrawn) {
     constexpr int kStrokes = 3;
     constexpr int kStroke = 80;
     start("hostBlank");
