@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace service {
 
@@ -40,7 +41,7 @@ public:
     static constexpr std::chrono::minutes kBoardPeriod{10};
     static constexpr std::size_t kMaxBoards = 1024;
 
-    explicit Growth(std::set<std::string, std::less<>> circuitBoards = {}) : circuitBoards_(std::move(circuitBoards)) {}
+    explicit Growth(std::set<std::string, std::less<>> circuitBoards) : circuitBoards_(std::move(circuitBoards)) {}
 
     /// Throw `Refusal` when the client may add no more. `boards` is how many there are already.
     void allowRow(const std::string& client);
