@@ -41,7 +41,7 @@ public:
         while (run.step()) {
             std::tuple<Columns...> row;
             const bool typed = std::apply(
-                [this](auto&... columns) {
+                [&](auto&... columns) {
                     int column = 0;
                     return (read(column++, columns) && ...);
                 },

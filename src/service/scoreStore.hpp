@@ -32,7 +32,8 @@ struct Standing {
 
 /// The players and their best times. Safe on any thread; a change is on disk when its call returns. A call that adds
 /// rows checks what it adds against `Growth` and writes in one transaction, so requests that run at once cannot pass
-/// its bounds between them; when `Growth` refuses, nothing is written.
+/// its bounds between them; when `Growth` refuses, nothing is written. One connection serves every thread, behind one
+/// lock: a write holds the whole file while it lasts anyway, and every read is a look-up in an index.
 class ScoreStore {
 public:
     static constexpr std::int64_t kPageSize = 100;
