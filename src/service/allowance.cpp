@@ -6,11 +6,22 @@ namespace service {
 
 bool Allowance::take(const std::string& client, Clock::time_point now) {
     const std::scoped_lock lock(mutex_);
-    if (due_.size() >= kRemembered) std::erase_if(due_, [&](const auto& entry) { return entry.second <= now; });
-    const auto found = due_.find(client);
-    const Clock::time_point due = std::max(found == due_.end() ? now : found->second, now) + period_;
+    // One whose allowance is whole is forgotten as if it had never come. The least recent is the likeliest to be so.
+    for (int forgotten = 0; forgotten < kForgottenAtOnce && byUse_.size() >= kRemembered && byUse_.front().due <= now;
+         ++forgotten) {
+        remembered_.erase(byUse_.front().client);
+        byUse_.pop_front();
+    }
+    const auto found = remembered_.find(client);
+    const Clock::time_point due = std::max(found == remembered_.end() ? now : found->second->due, now) + period_;
     if (due - now > slack_) return false;
-    due_.insert_or_assign(client, due);
+    if (found == remembered_.end()) {
+        byUse_.push_back({.client = client, .due = due});
+        remembered_.emplace(byUse_.back().client, std::prev(byUse_.end()));
+    } else {
+        found->second->due = due;
+        byUse_.splice(byUse_.end(), byUse_, found->second);
+    }
     return true;
 }
 

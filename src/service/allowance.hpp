@@ -2,11 +2,12 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
+#include <list>
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace service {
 
@@ -22,11 +23,20 @@ public:
 
 private:
     static constexpr std::size_t kRemembered = 4096;  ///< Clients kept before those whose allowance is whole go.
+    /// At most this many go at each take, so that it costs the same however many are remembered; as each take adds
+    /// at most one, those whose allowance is whole still go faster than others come.
+    static constexpr int kForgottenAtOnce = 2;
+
+    struct Remembered {
+        std::string client;
+        Clock::time_point due;  ///< When the client's allowance would be whole again.
+    };
 
     const Clock::duration period_;
     const Clock::duration slack_;
     std::mutex mutex_;
-    std::map<std::string, Clock::time_point> due_;  ///< When each client's allowance would be whole again.
+    std::list<Remembered> byUse_;                                                       ///< The least recent first.
+    std::unordered_map<std::string_view, std::list<Remembered>::iterator> remembered_;  ///< Keys are `byUse_`'s.
 };
 
 /// How fast each client may make the database grow. A registration and a player's first time on a board each add a

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <utf8proc.h>
 
 namespace service {
 namespace {
@@ -12,10 +13,28 @@ namespace {
 constexpr int kLockWaitMs = 2000;
 constexpr const char* kDurability = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
 
-int bindValue(sqlite3_stmt* statement, int position, const Database::Value& value) {
+[[noreturn]] void throwFailure(sqlite3* connection, std::string_view file, int result) {
+    const std::string message = fmt::format("database {}: {}", file, sqlite3_errmsg(connection));
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
+}
+
+/// Whatever another program wrote in a text column; the replies are JSON, which takes only UTF-8.
+bool isUtf8(const unsigned char* text, int bytes) {
+    utf8proc_int32_t codePoint = 0;
+    for (int at = 0; at < bytes;) {
+        const utf8proc_ssize_t length = utf8proc_iterate(text + at, bytes - at, &codePoint);
+        if (length <= 0) return false;
+        at += static_cast<int>(length);
+    }
+    return true;
+}
+
+int bindValue(sqlite3_stmt* statement, int position, const SqlValue& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, position, *number);
     const auto text = std::get<std::string_view>(value);
-    // A null pointer, which an empty view may hold, would bind NULL.
+    // A null pointer, which an empty view may hold, would bind NULL. The text outlives the run, which drops it.
     return sqlite3_bind_text64(statement, position, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
                                SQLITE_UTF8);
 }
@@ -30,6 +49,61 @@ Database::Row currentRow(sqlite3_stmt* statement) {
 }
 
 }  // namespace
+
+Statement::Statement(sqlite3* connection, const char* sql) : statement_(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    statement_.reset(statement);
+    if (prepared != SQLITE_OK) throwFailure(connection, sqlite3_db_filename(connection, "main"), prepared);
+}
+
+Statement::Run::Run(Statement& statement, std::initializer_list<SqlValue> values, std::size_t columns)
+    : statement_(statement) {
+    sqlite3_stmt* const raw = statement.statement_.get();
+    if (columns > 0 && static_cast<std::size_t>(sqlite3_column_count(raw)) != columns) {
+        throw std::logic_error(fmt::format("the statement {} gives other columns than are read", sqlite3_sql(raw)));
+    }
+    if (values.size() != static_cast<std::size_t>(sqlite3_bind_parameter_count(raw))) {
+        throw std::logic_error(fmt::format("the statement {} takes other values than are given", sqlite3_sql(raw)));
+    }
+    int position = 0;
+    for (const SqlValue& value : values) {
+        if (const int bound = bindValue(raw, ++position, value); bound != SQLITE_OK) statement.fail();
+    }
+}
+
+Statement::Run::~Run() {
+    // The result of the reset repeats the last step's, which has been told already.
+    sqlite3_reset(statement_.statement_.get());
+    sqlite3_clear_bindings(statement_.statement_.get());
+}
+
+bool Statement::Run::step() const {
+    const int result = sqlite3_step(statement_.statement_.get());
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) statement_.fail();
+    return false;
+}
+
+bool Statement::read(int column, std::int64_t& value) const {
+    if (sqlite3_column_type(statement_.get(), column) != SQLITE_INTEGER) return false;
+    value = sqlite3_column_int64(statement_.get(), column);
+    return true;
+}
+
+bool Statement::read(int column, std::string& value) const {
+    if (sqlite3_column_type(statement_.get(), column) != SQLITE_TEXT) return false;
+    const unsigned char* text = sqlite3_column_text(statement_.get(), column);
+    const int bytes = sqlite3_column_bytes(statement_.get(), column);
+    if (text == nullptr || !isUtf8(text, bytes)) return false;
+    value.assign(reinterpret_cast<const char*>(text), bytes);
+    return true;
+}
+
+void Statement::fail() const {
+    sqlite3* const connection = sqlite3_db_handle(statement_.get());
+    throwFailure(connection, sqlite3_db_filename(connection, "main"), sqlite3_extended_errcode(connection));
+}
 
 Database::Database(std::filesystem::path file, const char* schema)
     : file_(std::move(file)), handle_(nullptr, sqlite3_close) {
@@ -65,12 +139,31 @@ std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<
     return rows;
 }
 
+void Database::begin() {
+    if (!rollBack_) {  // The last to be prepared.
+        begin_ = std::make_unique<Statement>(handle_.get(), "BEGIN IMMEDIATE");
+        commit_ = std::make_unique<Statement>(handle_.get(), "COMMIT");
+        rollBack_ = std::make_unique<Statement>(handle_.get(), "ROLLBACK");
+    }
+    begin_->run({});
+}
+
+void Database::commit() {
+    commit_->run({});
+}
+
+void Database::rollBack() noexcept {
+    // Some failures, a full disk among them, have rolled the transaction back already.
+    if (sqlite3_get_autocommit(handle_.get()) != 0) return;
+    try {
+        rollBack_->run({});
+    } catch (const std::exception&) {
+        // What failed in the transaction is what the caller hears of.
+    }
+}
+
 void Database::check(int result, int expected) const {
-    if (result == expected) return;
-    const std::string message = fmt::format("database {}: {}", file_.string(), sqlite3_errmsg(handle_.get()));
-    const int primary = result & 0xff;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message);
-    throw std::runtime_error(message);
+    if (result != expected) throwFailure(handle_.get(), file_.string(), result);
 }
 
 }  // namespace service

@@ -101,8 +101,7 @@ json createUser(const Data& data, ScoreStore& store, Growth& growth) {
     const std::string_view device = data.id("deviceID");
     const std::string_view name = listedName(data.text("displayName")).value_or(kAnonymous);
     const std::string_view country = listedCountry(data.text("country"));
-    if (!store.knowsDevice(device)) growth.allowRow(data.client());
-    const Registration registration = store.registerDevice(device, name, country);
+    const Registration registration = store.registerDevice(device, name, country, growth, data.client());
     return {{"message", "user created"}, {"userID", registration.userId}};
 }
 
@@ -117,13 +116,7 @@ json saveScore(const Data& data, ScoreStore& store, Growth& growth) {
     require(ticks.has_value(), Status::malformed, "a time is 1 to 999999999 ticks");
     const std::string_view board = data.id("leaderboard");
     const UserId user = data.user(store);
-    const std::string car = data.car();
-    if (!store.hasBoard(board)) {
-        growth.allowBoard(data.client(), board, store.boards());
-    } else if (!store.hasTime(board, user)) {
-        growth.allowRow(data.client());
-    }
-    store.submit(board, user, *ticks, car);
+    store.submit(board, user, *ticks, data.car(), growth, data.client());
     return {{"message", "score saved"}};
 }
 

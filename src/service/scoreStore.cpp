@@ -45,9 +45,15 @@ constexpr std::array kKeepApart{
 
 constexpr std::size_t kPassBytes = 16;
 
-std::optional<std::int64_t> firstNumber(const std::vector<Database::Row>& rows) {
+template <typename... Columns>
+std::optional<std::tuple<Columns...>> firstRow(std::vector<std::tuple<Columns...>> rows) {
     if (rows.empty()) return std::nullopt;
-    return std::stoll(rows[0][0]);
+    return std::move(rows.front());
+}
+
+std::optional<std::int64_t> firstNumber(std::vector<std::tuple<std::int64_t>> rows) {
+    if (rows.empty()) return std::nullopt;
+    return std::get<0>(rows.front());
 }
 
 /// What an account gives for its user: a letter, which no device's user number has, and random digits.
@@ -61,107 +67,136 @@ std::string newPass() {
     return pass;
 }
 
+/// The file, its layout brought up to date.
+Database upToDate(const std::filesystem::path& file) {
+    Database database(file, kSchema);
+    // Two services that open one file at once take turns, and the second finds the steps taken.
+    database.inTransaction([&] {
+        const auto version = firstNumber(database.prepare("PRAGMA user_version").rows<std::int64_t>({}));
+        if (version.value_or(0) < kApartVersion) {
+            for (const char* step : kKeepApart) database.run(step, {});
+        }
+    });
+    return database;
+}
+
 }  // namespace
 
-ScoreStore::ScoreStore(const std::filesystem::path& file) : database_(file, kSchema) {
-    // Two services that open one file at once take turns, and the second finds the steps taken.
-    database_.run("BEGIN IMMEDIATE", {});
-    if (std::stoi(database_.run("PRAGMA user_version", {}).at(0).at(0)) < kApartVersion) {
-        for (const char* step : kKeepApart) database_.run(step, {});
+struct ScoreStore::Statements {
+    explicit Statements(Database& database)
+        : user(database.prepare("SELECT id FROM users WHERE kind = ? AND identity = ?")),
+          addUser(database.prepare("INSERT OR IGNORE INTO users (kind, identity, pass, nickname, country) VALUES (?, "
+                                   "?, NULLIF(?, ''), ?, ?) "
+                                   "RETURNING id")),
+          pass(database.prepare("SELECT pass FROM users WHERE id = ?")),
+          deviceUser(database.prepare("SELECT id FROM users WHERE kind = 'device' AND identity = ? AND id = ?")),
+          accountUser(database.prepare("SELECT id, pass FROM users WHERE kind = 'account' AND identity = ?")),
+          rename(database.prepare("UPDATE OR IGNORE users SET nickname = ? WHERE id = ? RETURNING id")),
+          known(database.prepare("SELECT EXISTS (SELECT 1 FROM times WHERE board = ?1), "
+                                 "EXISTS (SELECT 1 FROM times WHERE board = ?1 AND user = ?2)")),
+          submit(database.prepare(
+              "REPLACE INTO times (board, user, ticks, car) SELECT ?1, ?2, ?3, ?4 "
+              "WHERE NOT EXISTS (SELECT 1 FROM times WHERE board = ?1 AND user = ?2 AND ticks <= ?3)")),
+          bestTicks(database.prepare("SELECT ticks FROM times WHERE board = ? AND user = ?")),
+          // A time that is not a number would rank among them, and take the place of one that is.
+          page(database.prepare("SELECT nickname, country, car, ticks FROM times JOIN users ON users.id = times.user "
+                                "WHERE board = ? AND typeof(ticks) = 'integer' ORDER BY ticks, arrival LIMIT ?")) {}
+
+    Statement user;
+    Statement addUser;
+    Statement pass;
+    Statement deviceUser;
+    Statement accountUser;
+    Statement rename;
+    Statement known;  ///< Whether the board has times, and whether one of them is the user's.
+    Statement submit;
+    Statement bestTicks;
+    Statement page;
+};
+
+ScoreStore::ScoreStore(const std::filesystem::path& file)
+    : database_(upToDate(file)), statements_(std::make_unique<Statements>(database_)) {
+    for (auto& [board] : database_.prepare("SELECT DISTINCT board FROM times").rows<std::string>({})) {
+        boards_.insert(std::move(board));
     }
-    database_.run("COMMIT", {});
-    for (const auto& row : database_.run("SELECT DISTINCT board FROM times", {})) boards_.insert(row.at(0));
 }
 
-bool ScoreStore::knowsDevice(std::string_view device) {
-    const std::scoped_lock lock(mutex_);
-    return !database_.run("SELECT 1 FROM users WHERE kind = 'device' AND identity = ?", {device}).empty();
-}
+ScoreStore::~ScoreStore() = default;
 
-bool ScoreStore::hasTime(std::string_view board, UserId user) {
+Registration ScoreStore::registerDevice(std::string_view device, std::string_view nickname, std::string_view country,
+                                        Growth& growth, const std::string& client) {
     const std::scoped_lock lock(mutex_);
-    return !database_.run("SELECT 1 FROM times WHERE board = ? AND user = ?", {board, user}).empty();
-}
-
-bool ScoreStore::hasBoard(std::string_view board) {
-    const std::scoped_lock lock(mutex_);
-    return boards_.contains(board);
-}
-
-std::size_t ScoreStore::boards() {
-    const std::scoped_lock lock(mutex_);
-    return boards_.size();
-}
-
-Registration ScoreStore::registerDevice(std::string_view device, std::string_view nickname, std::string_view country) {
-    const std::scoped_lock lock(mutex_);
-    const auto [user, isNew] = registerUser("device", device, "", nickname, country);
+    const auto [user, isNew] = database_.inTransaction(
+        [&] { return registerUser("device", device, "", nickname, country, [&] { growth.allowRow(client); }); });
     return {.user = user, .userId = std::to_string(user), .isNew = isNew};
 }
 
 Registration ScoreStore::registerAccount(std::string_view account, std::string_view nickname) {
     const std::scoped_lock lock(mutex_);
-    const auto [user, isNew] = registerUser("account", account, newPass(), nickname, "");
-    const auto rows = database_.run("SELECT pass FROM users WHERE id = ?", {user});
-    return {.user = user, .userId = rows.at(0).at(0), .isNew = isNew};
+    return database_.inTransaction([&] {
+        const auto [user, isNew] = registerUser("account", account, newPass(), nickname, "", [] {});
+        const auto pass = firstRow(statements_->pass.rows<std::string>({user}));
+        if (!pass) throw std::runtime_error("an account's pass is not a text");
+        return Registration{.user = user, .userId = std::get<0>(*pass), .isNew = isNew};
+    });
 }
 
 std::optional<UserId> ScoreStore::userOf(std::string_view identity, std::string_view userId) {
     const std::scoped_lock lock(mutex_);
     if (const auto number = wholeNumber(userId)) {
-        return firstNumber(database_.run("SELECT id FROM users WHERE kind = 'device' AND identity = ? AND id = ?",
-                                         {identity, *number}));
+        return firstNumber(statements_->deviceUser.rows<std::int64_t>({identity, *number}));
     }
-    const auto rows = database_.run("SELECT id, pass FROM users WHERE kind = 'account' AND identity = ?", {identity});
-    if (rows.empty() || !matchesSecret(userId, rows[0][1])) return std::nullopt;
-    return std::stoll(rows[0][0]);
+    const auto account = firstRow(statements_->accountUser.rows<std::int64_t, std::string>({identity}));
+    if (!account || !matchesSecret(userId, std::get<1>(*account))) return std::nullopt;
+    return std::get<0>(*account);
 }
 
 bool ScoreStore::rename(UserId user, std::string_view nickname) {
     const std::scoped_lock lock(mutex_);
-    return !database_.run("UPDATE OR IGNORE users SET nickname = ? WHERE id = ? RETURNING id", {nickname, user})
-                .empty();
+    return !statements_->rename.rows<std::int64_t>({nickname, user}).empty();
 }
 
 std::pair<UserId, bool> ScoreStore::registerUser(std::string_view kind, std::string_view identity,
                                                  std::string_view pass, std::string_view nickname,
-                                                 std::string_view country) {
+                                                 std::string_view country, const std::function<void()>& allowNew) {
+    if (const auto known = firstNumber(statements_->user.rows<std::int64_t>({kind, identity}))) return {*known, false};
+    allowNew();
     for (const std::string_view name : {nickname, kAnonymous}) {
-        const auto user = firstNumber(database_.run(
-            "INSERT OR IGNORE INTO users (kind, identity, pass, nickname, country) VALUES (?, ?, NULLIF(?, ''), ?, ?) "
-            "RETURNING id",
-            {kind, identity, pass, name, country}));
+        const auto user = firstNumber(statements_->addUser.rows<std::int64_t>({kind, identity, pass, name, country}));
         if (user) return {*user, true};
     }
-    const auto known =
-        firstNumber(database_.run("SELECT id FROM users WHERE kind = ? AND identity = ?", {kind, identity}));
-    return {known.value(), false};
+    throw std::runtime_error("a new user could not be added");
 }
 
-void ScoreStore::submit(std::string_view board, UserId user, std::int64_t ticks, std::string_view car) {
+void ScoreStore::submit(std::string_view board, UserId user, std::int64_t ticks, std::string_view car, Growth& growth,
+                        const std::string& client) {
     const std::scoped_lock lock(mutex_);
-    database_.run(
-        "REPLACE INTO times (board, user, ticks, car) SELECT ?1, ?2, ?3, ?4 "
-        "WHERE NOT EXISTS (SELECT 1 FROM times WHERE board = ?1 AND user = ?2 AND ticks <= ?3)",
-        {board, user, ticks, car});
+    database_.inTransaction([&] {
+        const auto [hasBoard, hasTime] = firstRow(statements_->known.rows<std::int64_t, std::int64_t>({board, user}))
+                                             .value_or(std::tuple<std::int64_t, std::int64_t>{0, 0});
+        if (hasBoard == 0) {
+            growth.allowBoard(client, board, boards_.size());
+        } else if (hasTime == 0) {
+            growth.allowRow(client);
+        }
+        statements_->submit.run({board, user, ticks, car});
+    });
     boards_.emplace(board);
 }
 
 std::optional<std::int64_t> ScoreStore::bestTicks(std::string_view board, UserId user) {
     const std::scoped_lock lock(mutex_);
-    return firstNumber(database_.run("SELECT ticks FROM times WHERE board = ? AND user = ?", {board, user}));
+    return firstNumber(statements_->bestTicks.rows<std::int64_t>({board, user}));
 }
 
 std::vector<Standing> ScoreStore::page(std::string_view board) {
     const std::scoped_lock lock(mutex_);
-    const auto rows = database_.run(
-        "SELECT nickname, country, car, ticks FROM times JOIN users ON users.id = times.user "
-        "WHERE board = ? ORDER BY ticks, arrival LIMIT ?",
-        {board, kPageSize});
+    auto rows = statements_->page.rows<std::string, std::string, std::string, std::int64_t>({board, kPageSize});
     std::vector<Standing> standings;
     standings.reserve(rows.size());
-    for (const auto& row : rows) {
-        standings.push_back({.nickname = row[0], .country = row[1], .car = row[2], .ticks = std::stoll(row[3])});
+    for (auto& [nickname, country, car, ticks] : rows) {
+        standings.push_back(
+            {.nickname = std::move(nickname), .country = std::move(country), .car = std::move(car), .ticks = ticks});
     }
     return standings;
 }

@@ -202,6 +202,40 @@ TEST(Store, KeepsThePlayersOfAFileFromBeforeAccountsWereKeptApart) {
     }
 }
 
+TEST(Store, ARowThatAnotherProgramWroteWithAValueOfAnotherTypeIsLeftOutOfItsBoard) {
+    const support::TempFolder folder;
+    Config config = shippedConfig();
+    config.database = folder / "scores.db";
+    const std::vector<std::string> changes{
+        "UPDATE times SET ticks = 'fast' WHERE user = {}",
+        "UPDATE times SET ticks = 450.5 WHERE user = {}",
+        "UPDATE times SET car = x'317c31' WHERE user = {}",
+        "UPDATE users SET nickname = CAST(x'ff' AS TEXT) WHERE id = {}",
+    };
+    std::vector<std::string> users;
+    {
+        const Server server(config);
+        for (std::size_t player = 0; player <= changes.size(); ++player) {
+            const Player racer(server.port(), fmt::format("device-{}", player), fmt::format("Racer{}", player));
+            racer.save("1", 500 + static_cast<int>(player));
+            users.push_back(racer.user);
+        }
+    }
+    std::string other;
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        other += fmt::format(fmt::runtime(changes[change]), users[change + 1]) + ";";
+    }
+    { const Database program(config.database, other.c_str()); }
+
+    const Server server(config);
+    const Player first(server.port(), "device-0");
+    EXPECT_EQ(first.page("1"), R"([{"Nick":"Racer0","score":500,"idCar":"1|1","country":"BR"}])"_json);
+    const Player fast(server.port(), "device-1");
+    EXPECT_EQ(fast.ask("getScore", {{"leaderboard", "1"}}).decoded(), (json{{"message", "no time yet"}}));
+    EXPECT_EQ(fast.save("1", 600).status, 200);
+    EXPECT_EQ(fast.page("1").size(), 2);
+}
+
 std::string registration(const std::string& device) {
     return scoreRequest(
         "createUserID",
@@ -267,6 +301,47 @@ TEST(Growth, BoardsAreMadeAtAMeasuredPaceAndAreBoundedButTheCircuitsAreAlwaysOpe
     // A crowd that made boards of its own until there was no room has not closed those of the game's circuits.
     for (const char* circuit : {"clover_park", "velgrin_ring"}) EXPECT_EQ(save(circuit, "127.0.0.10"), 200) << circuit;
     EXPECT_EQ(ana.ask("getScore", {{"leaderboard", "board 0"}}).decoded()["scoreValue"], 400);
+}
+
+/// Each of `clients` asks for as many new boards as its burst allows, `callsAtOnce` at a time: how many were made.
+std::map<int, int> askForBoardsAtOnce(int port, const Player& player, int clients, int callsAtOnce) {
+    std::vector<std::future<std::map<int, int>>> callers;
+    for (int client = 0; client < clients; ++client) {
+        for (int caller = 0; caller < callsAtOnce; ++caller) {
+            callers.push_back(std::async(std::launch::async, [&, client, caller] {
+                const std::string from = fmt::format("127.0.1.{}", client + 1);
+                std::map<int, int> statuses;
+                for (int board = caller; board < Growth::kBoardBurst; board += callsAtOnce) {
+                    const json data = player.signedData({{"leaderboard", fmt::format("{} {}", client, board)},
+                                                         {"scoreValue", "500"},
+                                                         {"idCar", "1|1"}});
+                    ++statuses[Call(port, scoreRequest("saveScore", data.dump()), from.c_str()).answer().status];
+                }
+                return statuses;
+            }));
+        }
+    }
+    std::map<int, int> statuses;
+    for (auto& caller : callers) {
+        for (const auto& [status, count] : caller.get()) statuses[status] += count;
+    }
+    return statuses;
+}
+
+TEST(Growth, BoardsAskedForAtOnceByManyClientsNeverPassTheBound) {
+    // All the clients together may make more boards than the bound. Only the requests under way as the last board is
+    // made could pass it, so each round is one more chance for them to.
+    constexpr int kClients = 16;
+    static_assert(kClients * Growth::kBoardBurst > static_cast<int>(Growth::kMaxBoards));
+    for (int round = support::rounds("VELGRIN_BOARD_ROUNDS", 8); round > 0; --round) {
+        SCOPED_TRACE(round);
+        const Server server(shippedConfig());
+        const Player ana(server.port(), "device-a");
+        auto statuses = askForBoardsAtOnce(server.port(), ana, kClients, /*callsAtOnce=*/4);
+        ASSERT_EQ(statuses[200], Growth::kMaxBoards);
+        ASSERT_EQ(statuses[429], kClients * Growth::kBoardBurst - Growth::kMaxBoards);
+        EXPECT_EQ(ana.save("one more", 500).status, 429);
+    }
 }
 
 }  // namespace
