@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/boundedJson.hpp"
+
 namespace service {
 namespace {
 
@@ -54,8 +56,7 @@ const std::string& formField(const Request& request, const std::string& name) {
 class Data {
 public:
     explicit Data(const Request& request)
-        : client_(request.client),
-          object_(json::parse(formField(request, "data"), nullptr, /*allow_exceptions=*/false)) {
+        : client_(request.client), object_(common::readJson(formField(request, "data")).value_or(json())) {
         require(object_.is_object(), Status::malformed, "data is not a JSON object");
     }
 
