@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/boundedJson.hpp"
+#include "common/shipped.hpp"
 
 namespace service {
 namespace {
@@ -15,8 +16,8 @@ using nlohmann::json;
 constexpr std::size_t kMaxIdBytes = 64;
 constexpr std::size_t kMaxNicknameBytes = 32;
 constexpr std::int64_t kMaxTicks = 999'999'999;
-constexpr std::int64_t kCarCount = 35;
-constexpr std::int64_t kVersionCount = 4;
+using common::kCarCount;
+using common::kVersionCount;
 
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -81,6 +82,7 @@ public:
         const std::size_t bar = value.find('|');
         const auto number = numberUpTo(kCarCount, value.substr(0, bar));
         const auto version = numberUpTo(kVersionCount, value.substr(bar + 1));
+        static_assert(kCarCount == 35 && kVersionCount == 4, "the refusal names the ranges");
         require(bar != std::string_view::npos && number && version, Status::malformed,
                 "a car is its number (1 to 35), a bar and its version (1 to 4)");
         return std::to_string(*number) + '|' + std::to_string(*version);
