@@ -228,7 +228,7 @@ TEST(Multiplayer, MalformedMessagesAndThoseForOthersChangeNothing) {
         EXPECT_THAT(peer.player.GetHostedChannels(), IsEmpty());
         EXPECT_EQ(peer.app.runtime().timers.size(), 0);
     }
-    EXPECT_THAT(peer.app.console(), Contains(StartsWith("==== SYNC ERROR : [")).Times(4));
+    EXPECT_THAT(peer.app.console(), Contains(StartsWith("==== SYNC ERROR : [")).Times(3));
 
     // Nothing goes out before the player has a table of its own.
     peer.player.UpdatePlayerProperties(other, {{"fuel", 3}});
