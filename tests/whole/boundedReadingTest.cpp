@@ -23,8 +23,6 @@ constexpr engine::Millis kWhileTheServiceAnswers = 6000ms;
 // Peaks differ from one run to the next by a little; the faults that this is for cost many times a start.
 constexpr double kNoise = 1.1;
 constexpr long kKilobyte = 1024;
-// A reply arrives in pieces, and its body grows by copies into larger room as they come.
-constexpr long kReplyGrowth = 3;
 
 long peakKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -107,8 +105,7 @@ TEST(NestedJson, CostsNoMoreThanAnOrdinaryStartAndTheText) {
     EXPECT_GT(save, 0) << "the save is set aside, and a new career begun";
     EXPECT_GT(reply, 0) << "the game goes on with no player registered";
     EXPECT_LE(save, ordinary * kNoise + kSaveBytes / kKilobyte) << "kB, where an ordinary start takes " << ordinary;
-    EXPECT_LE(reply, ordinary * kNoise + kReplyGrowth * kReplyBytes / kKilobyte)
-        << "kB, where an ordinary start takes " << ordinary;
+    EXPECT_LE(reply, ordinary * kNoise + kReplyBytes / kKilobyte) << "kB, where an ordinary start takes " << ordinary;
     fmt::print("peak: ordinary start {} kB, 8 MB save {} kB, 4 MB reply {} kB\n", ordinary, save, reply);
 }
 
