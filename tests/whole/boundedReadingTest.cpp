@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -7,7 +8,6 @@
 #include <unistd.h>
 
 #include "drive/driver.hpp"
-#include "support/listening.hpp"
 #include "support/tempFolder.hpp"
 #include "whole/fixtures.hpp"
 
@@ -22,7 +22,14 @@ constexpr std::size_t kReplyBytes = std::size_t{4} << 20;
 constexpr engine::Millis kWhileTheServiceAnswers = 6000ms;
 // Peaks differ from one run to the next by a little; the faults that this is for cost many times a start.
 constexpr double kNoise = 1.1;
-constexpr long kKilobyte = 1024;
+constexpr double kKilobyte = 1024;
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds freed blocks back for a while, so what the start makes after the text cannot take its
+// room, and it pads every block.
+constexpr double kTextCopies = 3;
+#else
+constexpr double kTextCopies = 1;
+#endif
 
 long peakKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -69,17 +76,41 @@ app::Options furnished(const support::TempFolder& documents, std::string_view sa
             .seed = 1};
 }
 
-/// A service elsewhere that answers every request with a reply of nothing but opening brackets.
-struct NestingService {
+/// A service elsewhere, in a process of its own, that answers every request with nothing but opening brackets. The
+/// test's process keeps to one thread, so that each game's process starts from a fork that holds no lock.
+class NestingService {
+public:
     NestingService() {
-        server.Post(".*", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(std::string(kReplyBytes, '['), "application/json");
-        });
+        int channel[2];
+        if (::pipe(channel) != 0) return;
+        server_ = ::fork();
+        if (server_ == 0) {
+            httplib::Server server;
+            server.Post(".*", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(std::string(kReplyBytes, '['), "application/json");
+            });
+            const int port = server.bind_to_any_port("127.0.0.1");
+            (void)!::write(channel[1], &port, sizeof port);
+            server.listen_after_bind();
+            ::_exit(0);
+        }
+        if (server_ < 0 || ::read(channel[0], &port_, sizeof port_) != sizeof port_) port_ = 0;
+        ::close(channel[0]);
+        ::close(channel[1]);
     }
-    std::string settings() const { return fmt::format(R"({{"serviceUrl": "http://127.0.0.1:{}"}})", listening.port); }
+    ~NestingService() {
+        if (server_ <= 0) return;
+        ::kill(server_, SIGKILL);
+        ::waitpid(server_, nullptr, 0);
+    }
+    NestingService(const NestingService&) = delete;
+    NestingService& operator=(const NestingService&) = delete;
 
-    httplib::Server server;
-    support::Listening listening{server};
+    std::string settings() const { return fmt::format(R"({{"serviceUrl": "http://127.0.0.1:{}"}})", port_); }
+
+private:
+    pid_t server_ = -1;
+    int port_ = 0;
 };
 
 TEST(NestedJson, CostsNoMoreThanAnOrdinaryStartAndTheText) {
@@ -94,7 +125,6 @@ TEST(NestedJson, CostsNoMoreThanAnOrdinaryStartAndTheText) {
         return saveFolder.has("GameData.json.bad.1") && game.scene() == "hostBlank";
     });
 
-    // The service's side runs in this process, and costs the game nothing.
     const NestingService elsewhere;
     const support::TempFolder replyFolder;
     const long reply = peakOf(furnished(replyFolder, kVeteran, elsewhere.settings()), [](drive::Driver& game) {
@@ -104,8 +134,10 @@ TEST(NestedJson, CostsNoMoreThanAnOrdinaryStartAndTheText) {
     ASSERT_GT(ordinary, 0);
     EXPECT_GT(save, 0) << "the save is set aside, and a new career begun";
     EXPECT_GT(reply, 0) << "the game goes on with no player registered";
-    EXPECT_LE(save, ordinary * kNoise + kSaveBytes / kKilobyte) << "kB, where an ordinary start takes " << ordinary;
-    EXPECT_LE(reply, ordinary * kNoise + kReplyBytes / kKilobyte) << "kB, where an ordinary start takes " << ordinary;
+    EXPECT_LE(save, ordinary * kNoise + kTextCopies * kSaveBytes / kKilobyte)
+        << "kB, where an ordinary start takes " << ordinary;
+    EXPECT_LE(reply, ordinary * kNoise + kTextCopies * kReplyBytes / kKilobyte)
+        << "kB, where an ordinary start takes " << ordinary;
     fmt::print("peak: ordinary start {} kB, 8 MB save {} kB, 4 MB reply {} kB\n", ordinary, save, reply);
 }
 
