@@ -13,8 +13,8 @@ namespace common {
 
 /// Containers within containers; copying, comparing and writing a value all recurse once for each.
 inline constexpr int kMaxJsonDepth = 100;
-/// What the value read may cost in memory, in bytes. The largest that the game reads, a circuit, costs a few hundred
-/// kilobytes.
+/// What the value read may cost in memory, in bytes. The largest that the game reads, a circuit, costs under one
+/// megabyte.
 inline constexpr std::size_t kMaxJsonBytes = std::size_t{16} << 20;
 
 /// Nothing for a text that is not JSON, that nests deeper than `kMaxJsonDepth` or that would cost more than
