@@ -4,9 +4,9 @@
 #include <array>
 #include <random>
 
+#include "common/openFiles.hpp"
 #include "core/catalogue.hpp"
 #include "host/net/url.hpp"
-#include "host/openFiles.hpp"
 #include "race/view/setClimate.hpp"
 #include "service/database.hpp"
 #include "service/server.hpp"
@@ -14,7 +14,6 @@
 namespace app {
 namespace {
 
-constexpr const char* kShippedSettings = "data/settings.json";
 constexpr const char* kServiceDatabase = "service.db";
 // The files that the database keeps beside itself while it is open, or after a crash.
 constexpr std::array<std::string_view, 2> kDatabaseCompanions{"-wal", "-shm"};
@@ -44,6 +43,18 @@ host::DesktopConfig desktopConfig(const Options& options, const game::Settings& 
             .remoteService = host::classifyUrl(settings.serviceUrl) == host::UrlKind::remote};
 }
 
+/// What the built-in service takes from the settings, which the game has read already.
+service::Config serviceConfig(const game::Settings& settings) {
+    const engine::Account& identity = settings.signIn.testIdentity;
+    return {.apiKey = settings.serviceKey,
+            .publishKey = settings.publishKey,
+            .subscribeKey = settings.subscribeKey,
+            .testIdentity = {.accountId = identity.userId,
+                             .displayName = identity.displayName,
+                             .idToken = identity.idToken,
+                             .accessToken = identity.accessToken}};
+}
+
 /// A player gets another game every time; a script gets the same one.
 std::uint64_t defaultSeed(App::Mode mode) {
     return mode == App::Mode::headless ? 1 : std::random_device()();
@@ -70,7 +81,7 @@ App::~App() {
 }
 
 void App::launch() {
-    host::raiseOpenFileLimit();  // The usual soft limit may be far below what the system would allow.
+    (void)common::raiseOpenFileLimit();  // For the built-in service's connections.
     folderLock_.emplace(platform_.folders().documents);
     platform_.disk().keepWithin(platform_.folders().documents, *folderLock_);
     runtime_.files.removeDrafts(engine::Folder::documents);
@@ -84,13 +95,10 @@ void App::launch() {
 
 void App::startService() {
     const engine::Folders folders = platform_.folders();
-    std::vector settingsFiles{folders.resources / kShippedSettings};
-    if (options_.settings) settingsFiles.push_back(*options_.settings);
-
-    service::Config config = service::readSettings(settingsFiles);
+    service::Config config = serviceConfig(settings_);
     config.database = folders.documents / kServiceDatabase;
     config.circuitBoards = service::readCircuitBoards(folders.resources / core::kCircuitList);
-    config.maxConnections = std::min(config.maxConnections, host::serviceConnections(host::openFileLimit()));
+    config.maxConnections = std::min(config.maxConnections, common::serviceConnections(common::openFileLimit()));
     // The career does not depend on the leaderboards: with no address, their requests just fail.
     const auto tell = [&](const std::string& message) {
         runtime_.console.printLine(message);

@@ -3,15 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/shipped.hpp"
 #include "core/numbered.hpp"
 #include "engine/files.hpp"
 
 namespace core {
 
-inline constexpr int kCarCount = 35;
-inline constexpr int kVersionCount = 4;
+using common::kCarCount;
+using common::kCircuitList;
+using common::kVersionCount;
 inline constexpr int kMaxCircuits = 66;
-inline constexpr std::string_view kCircuitList = "data/json/circuit/circuit2.json";
 
 /// One version of one model.
 struct CarRef {

@@ -1,25 +1,11 @@
 #include "engine/json.hpp"
 
+#include "common/boundedJson.hpp"
 #include "engine/runtime.hpp"
 
 namespace engine {
-namespace {
-
-constexpr int kMaxDepth = 100;
-
-// The parser copes with any depth, but copying, comparing and writing a value all recurse.
-bool isShallow(const Json& value, int levelsLeft) {
-    if (!value.is_structured()) return true;
-    return levelsLeft > 0 &&
-           std::all_of(value.begin(), value.end(), [&](const Json& entry) { return isShallow(entry, levelsLeft - 1); });
-}
-
-}  // namespace
-
 std::optional<Json> parseJson(std::string_view text) {
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded() || !isShallow(value, kMaxDepth)) return std::nullopt;
-    return std::make_optional<Json>(std::move(value));
+    return common::readJson(text);
 }
 
 std::string toText(const Json& value) {

@@ -18,7 +18,7 @@ class Runtime;
 
 using Json = nlohmann::json;
 
-/// Nothing for a text that is not JSON, or that nests deeply enough to endanger the stack.
+/// Nothing for a text that is not JSON, or that nests or weighs more than any the game makes (common::readJson).
 std::optional<Json> parseJson(std::string_view text);
 /// Compact JSON text. Bytes that are not UTF-8 become U+FFFD.
 std::string toText(const Json& value);

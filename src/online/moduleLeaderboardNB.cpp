@@ -33,9 +33,10 @@ std::optional<std::string> textOrNumber(const Json& value) {
     return value.is_number() ? value.dump() : engine::valueAs<std::string>(value);
 }
 
-// A page holds other players' nicknames, and one of those must not pass for the service's own word.
-std::string withoutPage(const std::string& body, Json reply) {
-    if (reply.is_object() && reply.erase("scorePage") > 0) return engine::toText(reply);
+// A page holds other players' nicknames, and one of those must not pass for the service's own word. The text is a
+// part of the body, which may be as long as a reply can be, unless it has to be made anew in `rebuilt`.
+std::string_view withoutPage(std::string_view body, Json reply, std::string& rebuilt) {
+    if (reply.is_object() && reply.erase("scorePage") > 0) return rebuilt = engine::toText(reply);
     // In a reply that does not decode, such as one cut short, there is no telling where the page ends.
     return reply.is_object() ? body : body.substr(0, body.find("scorePage"));
 }
@@ -121,8 +122,9 @@ void LeaderboardNB::scoreListener(const engine::HttpResponse& reply) {
         return;
     }
     const Json json = engine::parseJson(reply.body).value_or(Json());
-    const auto says = [text = withoutPage(reply.body, json)](std::string_view marker) {
-        return text.find(marker) != std::string::npos;
+    std::string rebuilt;
+    const auto says = [text = withoutPage(reply.body, json, rebuilt)](std::string_view marker) {
+        return text.find(marker) != std::string_view::npos;
     };
 
     if (says("user created")) adoptUser(textOrNumber(engine::member(json, "userID")).value_or(""));

@@ -137,11 +137,11 @@ void Multiplayer::SyncUsers(const RoomMessage& message) {
     }
 }
 
-// No player has a uuid of another length, and the entry of such a one would be counted in the room for good: its
-// size would never be matched, and no player would get ready. Nor is a table that is no object of any player's.
+// An update is taken whole from whoever sends it, whatever its uuid. Only a table that is no object is refused: the
+// next pass would read its members, and stop the game.
 void Multiplayer::UpdateProperties(const RoomMessage& message) {
     engine::Console& console = runtime_.console;
-    if (!isWellFormed(message)) return reportSyncError(console, message);
+    if (!message.playerData.is_object()) return reportSyncError(console, message);
     console.print("=== 1) Properties player Antes : {}", message.uuid);
     core::printR(console, member(*playerProperties_, message.uuid));
     (*playerProperties_)[message.uuid] = message.playerData;

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "common/boundedJson.hpp"
+
 namespace service {
 namespace {
 
@@ -16,8 +18,9 @@ json readJson(const std::filesystem::path& file, std::string_view what) {
     if (!stream || std::filesystem::is_directory(file)) {
         throw std::runtime_error(fmt::format("cannot read the {} {}", what, file.string()));
     }
-    // The parser's own message quotes the text near the fault, which may be a key.
-    return json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    // A file that does not read is null, and refused by its reader; the parser's own message would quote the text
+    // near the fault, which may be a key.
+    return common::readJson(stream).value_or(json());
 }
 
 json readObject(const std::filesystem::path& file) {

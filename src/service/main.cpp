@@ -3,8 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <sys/resource.h>
 
+#include "common/openFiles.hpp"
+#include "common/shipped.hpp"
 #include "service/exchange.hpp"
 #include "service/server.hpp"
 
@@ -31,14 +32,6 @@ void setAddress(service::Config& config, std::string_view address) {
     config.port = static_cast<int>(*port);
 }
 
-/// Each connection is a descriptor, and the usual soft limit would take fewer than the service can hold.
-void raiseOpenFileLimit() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 void serveUntilInterrupted(const service::Config& config) {
     // Blocked before the server's threads start, so that they inherit the mask and the signal comes here.
     sigset_t endings;
@@ -47,7 +40,7 @@ void serveUntilInterrupted(const service::Config& config) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    raiseOpenFileLimit();
+    (void)common::raiseOpenFileLimit();  // Each connection is an open file.
     const service::Server server(config);
     fmt::print("listening on {}\n", server.url());
     std::fflush(stdout);
@@ -80,7 +73,7 @@ int main(int argc, char** argv) try {
     service::Config config = service::readSettings(settings);
     config.database = database;
     config.trustedProxies = proxies;
-    config.circuitBoards = service::readCircuitBoards(shipped("data/json/circuit/circuit2.json"));
+    config.circuitBoards = service::readCircuitBoards(shipped(common::kCircuitList));
     setAddress(config, address);
     serveUntilInterrupted(config);
     return 0;

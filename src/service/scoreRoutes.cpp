@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/boundedJson.hpp"
+#include "common/shipped.hpp"
+
 namespace service {
 namespace {
 
@@ -13,8 +16,8 @@ using nlohmann::json;
 constexpr std::size_t kMaxIdBytes = 64;
 constexpr std::size_t kMaxNicknameBytes = 32;
 constexpr std::int64_t kMaxTicks = 999'999'999;
-constexpr std::int64_t kCarCount = 35;
-constexpr std::int64_t kVersionCount = 4;
+using common::kCarCount;
+using common::kVersionCount;
 
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -54,8 +57,7 @@ const std::string& formField(const Request& request, const std::string& name) {
 class Data {
 public:
     explicit Data(const Request& request)
-        : client_(request.client),
-          object_(json::parse(formField(request, "data"), nullptr, /*allow_exceptions=*/false)) {
+        : client_(request.client), object_(common::readJson(formField(request, "data")).value_or(json())) {
         require(object_.is_object(), Status::malformed, "data is not a JSON object");
     }
 
@@ -80,6 +82,7 @@ public:
         const std::size_t bar = value.find('|');
         const auto number = numberUpTo(kCarCount, value.substr(0, bar));
         const auto version = numberUpTo(kVersionCount, value.substr(bar + 1));
+        static_assert(kCarCount == 35 && kVersionCount == 4, "the refusal names the ranges");
         require(bar != std::string_view::npos && number && version, Status::malformed,
                 "a car is its number (1 to 35), a bar and its version (1 to 4)");
         return std::to_string(*number) + '|' + std::to_string(*version);

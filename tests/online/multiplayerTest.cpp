@@ -220,7 +220,7 @@ TEST(Multiplayer, MalformedMessagesAndThoseForOthersChangeNothing) {
              message("ReturnToLobbyroom", other, kRoom), message("SyncUsers", other, kRoom),
              message("SyncUsers", other, kRoom, {{other, 5}}),
              message("SyncUsers", tooShort, kRoom, {{tooShort, table}}),
-             message("UpdateProperties", other, kRoom, "text"), message("UpdateProperties", tooShort, kRoom, table)}) {
+             message("UpdateProperties", other, kRoom, "text")}) {
         SCOPED_TRACE(text);
         peer.player.ProcessMessages(text);
         EXPECT_EQ(peer.player.GetPlayerProperties(other, "lap"), 1);
@@ -228,7 +228,7 @@ TEST(Multiplayer, MalformedMessagesAndThoseForOthersChangeNothing) {
         EXPECT_THAT(peer.player.GetHostedChannels(), IsEmpty());
         EXPECT_EQ(peer.app.runtime().timers.size(), 0);
     }
-    EXPECT_THAT(peer.app.console(), Contains(StartsWith("==== SYNC ERROR : [")).Times(4));
+    EXPECT_THAT(peer.app.console(), Contains(StartsWith("==== SYNC ERROR : [")).Times(3));
 
     // Nothing goes out before the player has a table of its own.
     peer.player.UpdatePlayerProperties(other, {{"fuel", 3}});
@@ -242,24 +242,28 @@ TEST(Multiplayer, MalformedMessagesAndThoseForOthersChangeNothing) {
     EXPECT_FALSE(peer.player.HasUserProperties(other));
 }
 
-// An update is taken whole from whoever sends it, but one that no member of a room could have sent would count as
-// a player that never gets ready, or break the next pass, and the room would wait for ever.
-TEST(Multiplayer, AnUpdateThatNoPlayerCouldHaveSentCannotHoldARoomBack) {
+// An update is taken whole from whoever sends it, whatever its uuid, and a stray entry holds the room back as any
+// extra player does. Only a table that is no object is refused, since the next pass would break on it.
+TEST(Multiplayer, AnUpdateIsTakenFromAnyUuidButOnlyAsATable) {
     const struct {
         std::string uuid;
         Json playerData;
-        bool roomReady;
-    } cases[] = {{std::string(35, 'B'), {{"lap", 1}}, true},
-                 {uuidOf('B'), "text", true},
-                 {uuidOf('B'), {{"lap", 1}}, false}};  // A stray player is told from a member by no one.
-    for (const auto& [uuid, playerData, roomReady] : cases) {
+        bool stored;
+    } cases[] = {{uuidOf('B'), {{"lap", 1}}, true},
+                 {std::string(35, 'B'), {{"lap", 1}}, true},
+                 {uuidOf('B'), "text", false},
+                 {uuidOf('B'), {1, 2}, false}};
+    for (const auto& [uuid, playerData, stored] : cases) {
         SCOPED_TRACE(uuid + " " + playerData.dump());
         Peer alone('A', {});
         alone.player.SetNumberOfPlayes(1);
         alone.player.AddPlayerProperties({});
         alone.player.ProcessMessages(message("UpdateProperties", uuid, kRoom, playerData));
         alone.app.wait(1000ms);
-        EXPECT_EQ(alone.player.GameRoomReady(), roomReady);
+        EXPECT_EQ(alone.player.HasUserProperties(uuid), stored);
+        EXPECT_EQ(alone.player.GetPlayerProperties(uuid, "lap"), stored ? Json(1) : Json());
+        EXPECT_EQ(alone.player.GameRoomReady(), !stored) << "a second entry in a room of one keeps it waiting";
+        EXPECT_THAT(alone.app.console(), Contains(StartsWith("==== SYNC ERROR : [")).Times(stored ? 0 : 1));
     }
 }
 

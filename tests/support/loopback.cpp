@@ -4,9 +4,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "common/openFiles.hpp"
 
 namespace support {
 
@@ -31,10 +32,7 @@ int connectFrom(const char* from, int port) {
 }
 
 bool raiseOpenFileLimit() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
-    limit.rlim_cur = limit.rlim_max;
-    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    return common::raiseOpenFileLimit();
 }
 
 }  // namespace support

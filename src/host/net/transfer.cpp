@@ -74,9 +74,18 @@ void Transfer::setMessage() {
 
 std::size_t Transfer::receive(char* bytes, std::size_t /*size*/, std::size_t count, void* transfer) {
     auto& self = *static_cast<Transfer*>(transfer);
+    if (self.response_.body.empty()) self.makeRoom();
     if (self.response_.body.size() + count > self.request_.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
     self.response_.body.append(bytes, count);
     return count;
+}
+
+void Transfer::makeRoom() {
+    curl_off_t announced = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0 && static_cast<std::uintmax_t>(announced) <= request_.maxReplyBytes) {
+        response_.body.reserve(static_cast<std::size_t>(announced));
+    }
 }
 
 void Transfer::finish(CURLcode result) {

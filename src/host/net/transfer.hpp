@@ -32,6 +32,8 @@ public:
 
 private:
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    /// Gives the body the room that the reply announces, within the bound, so that it does not grow by copies.
+    void makeRoom();
 
     void setRoute(bool loopback);
     void setMessage();

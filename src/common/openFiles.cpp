@@ -1,11 +1,11 @@
-#include "host/openFiles.hpp"
+#include "common/openFiles.hpp"
 
 #include <algorithm>
 #include <limits>
 
 #include <sys/resource.h>
 
-namespace host {
+namespace common {
 namespace {
 
 constexpr int kFilesOfTheGame = 256;  ///< Far more than it holds at once.
@@ -13,11 +13,11 @@ constexpr int kUsualLimit = 1024;     ///< Of a desktop, taken when the system d
 
 }  // namespace
 
-void raiseOpenFileLimit() {
+bool raiseOpenFileLimit() {
     rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
     limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 
 int openFileLimit() {
@@ -31,4 +31,4 @@ int serviceConnections(int openFileLimit) {
     return std::max(openFileLimit - kFilesOfTheGame, openFileLimit / 4);
 }
 
-}  // namespace host
+}  // namespace common
