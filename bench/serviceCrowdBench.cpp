@@ -33,7 +33,7 @@ void publishAmongWaiters(benchmark::State& state) {
     }();
     service::TimeToken latest = start;
     const auto wait = [&](const std::string& client, const std::string& channel) {
-        broker.subscribe(client, channel, latest, [&woken, client, channel](std::optional<service::Delivery>) {
+        broker.subscribe(client, channel, latest, [&woken, client, channel](const std::optional<service::Delivery>&) {
             woken.emplace_back(client, channel);
         });
     };

@@ -71,6 +71,7 @@ public:
           shares_(limits.maxConnections, kMaxConnectionsOfOneClient),
           network_(std::max(1, limits.networkThreads)),
           acceptor_(bound(accepting_, host, port)),
+          port_(acceptor_.local_endpoint().port()),
           dispatch_([this](Request request, Respond respond) {
               const std::string client = request.client;
               workers_.run(client, [this, request = std::move(request), respond = std::move(respond)] {
@@ -90,7 +91,7 @@ public:
         network_.join();
     }
 
-    int port() const { return acceptor_.local_endpoint().port(); }
+    int port() const { return port_; }
     std::string socketFile() const { return socketFile_ ? socketFile_->address() : ""; }
 
 private:
@@ -132,6 +133,7 @@ private:
     asio::thread_pool network_;
     Strand accepting_{asio::make_strand(network_)};
     tcp::acceptor acceptor_;
+    const int port_;  ///< Read once, before the network uses the acceptor.
     std::optional<SocketFile> socketFile_;
     asio::steady_timer pause_{accepting_};
     asio::steady_timer socketFilePause_{accepting_};

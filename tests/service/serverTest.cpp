@@ -92,12 +92,13 @@ std::string overSocketFile(const std::string& address, std::string_view request)
 }
 
 /// What a crash leaves: a socket file that nothing listens on.
-void leaveSocketAt(const std::string& address) {
+bool leaveSocketAt(const std::string& address) {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un name{.sun_family = AF_UNIX};
     address.copy(name.sun_path, sizeof(name.sun_path) - 1);
-    ::bind(socket, reinterpret_cast<const sockaddr*>(&name), sizeof(name));
+    const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&name), sizeof(name)) == 0;
     ::close(socket);
+    return bound;
 }
 
 TEST(Server, AnswersOnItsSocketFileWhateverItsFoldersNameOrACrashLeft) {
@@ -108,7 +109,9 @@ TEST(Server, AnswersOnItsSocketFileWhateverItsFoldersNameOrACrashLeft) {
         const auto folder = documents / std::string(nameLength, 'd');
         std::filesystem::create_directory(folder);
         const auto file = folder / "service.socket";
-        if (file.string().size() < sizeof(sockaddr_un::sun_path)) leaveSocketAt(file.string());
+        if (file.string().size() < sizeof(sockaddr_un::sun_path)) {
+            ASSERT_TRUE(leaveSocketAt(file.string()));
+        }
         Config config = shippedConfig();
         config.socketFile = file;
         std::string address;
