@@ -15,6 +15,7 @@ namespace app {
 namespace {
 
 constexpr const char* kServiceDatabase = "service.db";
+constexpr const char* kServiceSocket = "service.socket";
 // The files that the database keeps beside itself while it is open, or after a crash.
 constexpr std::array<std::string_view, 2> kDatabaseCompanions{"-wal", "-shm"};
 
@@ -97,6 +98,7 @@ void App::startService() {
     const engine::Folders folders = platform_.folders();
     service::Config config = serviceConfig(settings_);
     config.database = folders.documents / kServiceDatabase;
+    config.socketFile = folders.documents / kServiceSocket;  // The game's own way in: see `SocketFile`.
     config.circuitBoards = service::readCircuitBoards(folders.resources / core::kCircuitList);
     config.maxConnections = std::min(config.maxConnections, common::serviceConnections(common::openFileLimit()));
     // The career does not depend on the leaderboards: with no address, their requests just fail.
@@ -133,6 +135,7 @@ void App::startService() {
                              keptAs));
         }
         settings_.serviceUrl = service_->url();
+        platform_.network().reachThrough(service_->url(), service_->socketFile());
         settings_.serviceKnowsNoPlayer = begunAnew;
     } catch (const std::runtime_error& error) {
         runtime_.console.print("The built-in service did not start: {}", error.what());

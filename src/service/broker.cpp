@@ -44,10 +44,8 @@ std::optional<TimeToken> Broker::publish(const std::string& client, const std::s
     }
     target.expiry = now + kChannelLife;
 
-    for (auto waiter = waiters_.begin(); waiter != waiters_.end();) {
-        const auto next = std::next(waiter);
-        if (waiter->second.channel == channel) deliveries.push_back(release(waiter));
-        waiter = next;
+    for (auto waits = waitsOn_.find(channel); waits != waitsOn_.end(); waits = waitsOn_.find(channel)) {
+        deliveries.push_back(release(waiters_.find(*waits->second.begin())));
     }
     const TimeToken token = latest_;
     lock.unlock();
@@ -81,6 +79,7 @@ std::optional<Broker::Wait> Broker::subscribe(const std::string& client, const s
     ++waiting;
     const Wait wait = ++lastWait_;
     waiters_.emplace(wait, Waiter{.client = client, .channel = channel, .after = after, .deliver = std::move(deliver)});
+    waitsOn_[channel].insert(wait);
     return wait;
 }
 
@@ -146,6 +145,9 @@ std::function<void()> Broker::release(Waiters::iterator waiter) {
     Waiter& taken = waiter->second;
     const auto count = waitersOf_.find(taken.client);
     if (--count->second == 0) waitersOf_.erase(count);
+    const auto waits = waitsOn_.find(taken.channel);
+    waits->second.erase(waiter->first);
+    if (waits->second.empty()) waitsOn_.erase(waits);
     Delivery delivery{.messages = messagesAfter(taken.channel, taken.after), .next = latest_};
     auto call = [deliver = std::move(taken.deliver), delivery = std::move(delivery)]() mutable {
         deliver(std::move(delivery));

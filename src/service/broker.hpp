@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ private:
     std::map<std::string, Channel> channels_;
     std::map<std::string, int> channelsOf_;
     Waiters waiters_;
+    /// The waits of each channel that has some, so that a publish finds its own among any crowd.
+    std::map<std::string, std::set<Wait>, std::less<>> waitsOn_;
     std::map<std::string, int> waitersOf_;
     Wait lastWait_ = 0;
     TimeToken latest_;

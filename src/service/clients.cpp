@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <boost/asio/ip/network_v6.hpp>
 #include <boost/beast/core/string.hpp>
 
 namespace service {
@@ -51,14 +52,17 @@ std::string_view forValue(std::string_view element) {
 
 }  // namespace
 
-std::string clientOf(ip::address address) {
+ip::address unmapped(ip::address address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        address = ip::make_address_v4(ip::v4_mapped, address.to_v6());
+        return ip::make_address_v4(ip::v4_mapped, address.to_v6());
     }
+    return address;
+}
+
+std::string clientOf(ip::address address) {
+    address = unmapped(address);
     if (address.is_v4()) return address.to_string();
-    auto bytes = address.to_v6().to_bytes();
-    std::fill(bytes.begin() + kSiteBits / 8, bytes.end(), 0);
-    return ip::address_v6(bytes).to_string() + "/48";
+    return ip::make_network_v6(address.to_v6(), kSiteBits).canonical().to_string();
 }
 
 std::optional<ip::address> forwardedAddress(std::string_view xForwardedFor, std::string_view forwarded) {

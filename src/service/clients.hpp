@@ -8,6 +8,9 @@
 
 namespace service {
 
+/// An IPv4 peer of a socket that listens on IPv6 too comes as a v4-mapped IPv6 address: this gives it as the IPv4 one.
+boost::asio::ip::address unmapped(boost::asio::ip::address address);
+
 /// Whom a connection counts against: an IPv4 address, or the /48 network of an IPv6 one. A site is given a /48, and
 /// a host of it may take any of its 2^80 addresses; a /64 would give one site 65536 clients.
 std::string clientOf(boost::asio::ip::address address);

@@ -27,6 +27,8 @@ struct Config {
     TestIdentity testIdentity;
     /// Each connection is an open file: a service inside another program leaves that one the files it needs.
     int maxConnections = 4096;
+    int networkThreads = 1;            ///< What the connections wait on.
+    std::filesystem::path socketFile;  ///< Also listens on this socket file, when given, which no web page reaches.
     /// Peers whose requests name the client that they carry, in X-Forwarded-For or Forwarded.
     std::vector<std::string> trustedProxies;
     /// The leaderboards of the game's circuits, which may always be made: only the others are bounded.

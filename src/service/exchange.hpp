@@ -52,8 +52,8 @@ public:
 
     void operator()(Reply reply) const { send_(std::move(reply)); }
 
-    /// For a reply that waits: `stop` is called once, on the network's thread, when the time is up or the peer has
-    /// hung up, unless the reply came before. It is to bring the reply at once, which gives the wait's place back.
+    /// For a reply that waits: `stop` is called once, in the connection's own strand, when the time is up or the peer
+    /// has hung up, unless the reply came before. It is to bring the reply at once, which gives the wait's place back.
     void stopAfter(std::chrono::steady_clock::duration wait, Stop stop) const {
         if (await_) await_(wait, std::move(stop));
     }

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kHighestPort = 65535;
+constexpr int kMostNetworkThreads = 64;
 
 /// A file of the game's data. The program lives in build/<preset>/.
 fs::path shipped(std::string_view file) {
@@ -55,6 +56,7 @@ int main(int argc, char** argv) try {
     std::string database;
     std::string overlay;
     std::vector<std::string> proxies;
+    int networkThreads = 1;
     CLI::App app("Velgrin's web service: leaderboards, privacy pages and messaging.");
     app.add_option("--listen", address, "Where to listen; port 0 takes a free one")->type_name("HOST:PORT")->required();
     app.add_option("--db", database, "The database, made if missing")->type_name("FILE")->required();
@@ -62,6 +64,8 @@ int main(int argc, char** argv) try {
     app.add_option("--trusted-proxy", proxies,
                    "A proxy whose X-Forwarded-For or Forwarded names its client; repeatable")
         ->type_name("ADDRESS");
+    app.add_option("--network-threads", networkThreads, "Threads that the connections wait on")
+        ->check(CLI::Range(1, kMostNetworkThreads));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -73,6 +77,7 @@ int main(int argc, char** argv) try {
     service::Config config = service::readSettings(settings);
     config.database = database;
     config.trustedProxies = proxies;
+    config.networkThreads = networkThreads;
     config.circuitBoards = service::readCircuitBoards(shipped(common::kCircuitList));
     setAddress(config, address);
     serveUntilInterrupted(config);

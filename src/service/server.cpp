@@ -21,7 +21,10 @@ struct Server::Impl {
         : config(std::move(settings)),
           store(config.database),
           listener(config.host, config.port,
-                   {.maxConnections = config.maxConnections, .trustedProxies = config.trustedProxies},
+                   {.maxConnections = config.maxConnections,
+                    .networkThreads = config.networkThreads,
+                    .trustedProxies = config.trustedProxies,
+                    .socketFile = config.socketFile},
                    [this](const Request& request, const Respond& respond) { answer(request, respond); }) {}
 
     // The long polls are answered while the listener can still take their replies.
@@ -54,6 +57,10 @@ Server::~Server() = default;
 
 int Server::port() const {
     return impl_->listener.port();
+}
+
+std::string Server::socketFile() const {
+    return impl_->listener.socketFile();
 }
 
 std::string Server::url() const {

@@ -18,6 +18,9 @@ public:
     int port() const;
     /// Such as "http://127.0.0.1:40123", with no slash at the end.
     std::string url() const;
+    /// Where this process reaches the service by its socket file, if it has one: by another way than the port,
+    /// which every local process shares. "" for none.
+    std::string socketFile() const;
 
 private:
     struct Impl;

@@ -3,8 +3,10 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
+#include <boost/asio/local/stream_protocol.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -69,13 +71,18 @@ Request translate(const Header& from, std::string client) {
     return request;
 }
 
-class Session : public std::enable_shared_from_this<Session> {
+/// Over TCP, or over a socket file, which only this machine can reach.
+template <class Protocol>
+class Session : public std::enable_shared_from_this<Session<Protocol>> {
 public:
-    Session(asio::ip::tcp::socket socket, Peer peer)
-        : stream_(std::move(socket)),
+    using Socket = typename Protocol::socket;
+
+    Session(Socket socket, Peer peer)
+        : executor_(socket.get_executor()),
+          stream_(std::move(socket)),
           peer_(std::move(peer)),
           deadline_(std::chrono::steady_clock::now() + kRequestTime),
-          waitTimer_(stream_.get_executor()) {
+          waitTimer_(executor_) {
         parser_.header_limit(kMaxHeaderBytes);
         parser_.body_limit(kMaxBodyBytes);
     }
@@ -83,20 +90,26 @@ public:
     void start(Shares& shares, const Dispatch& dispatch) {
         // Until its request says whose it is, a proxy's connection is held by no player.
         const std::string holder = peer_.isProxy ? "via " + peer_.client : peer_.client;
+        // A newcomer's admission ends this connection from another connection's line: the end joins this one's.
         auto share = shares.admit(
             holder,
-            [weak = weak_from_this()] {
-                if (auto self = weak.lock()) self->end();
+            [weak = this->weak_from_this(), executor = executor_] {
+                asio::post(executor, [weak] {
+                    if (auto self = weak.lock()) self->end();
+                });
             },
             !peer_.isProxy);
         if (!share) return;
         share_.emplace(std::move(*share));
         error_code ignored;
-        stream_.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+        if constexpr (std::is_same_v<Protocol, asio::ip::tcp>) {
+            stream_.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+        }
         dispatch_ = &dispatch;
         stream_.expires_at(deadline_);
-        http::async_read_header(stream_, buffer_, parser_,
-                                [self = shared_from_this()](error_code error, std::size_t) { self->onHeader(error); });
+        http::async_read_header(
+            stream_, buffer_, parser_,
+            [self = this->shared_from_this()](error_code error, std::size_t) { self->onHeader(error); });
     }
 
 private:
@@ -113,10 +126,11 @@ private:
         }
         if (parser_.is_done()) return dispatch();
         if (beast::iequals(header[http::field::expect], "100-continue")) {
-            asio::async_write(stream_, asio::buffer(kGoOn), [self = shared_from_this()](error_code error, std::size_t) {
-                if (error) return;
-                self->readBody();
-            });
+            asio::async_write(stream_, asio::buffer(kGoOn),
+                              [self = this->shared_from_this()](error_code error, std::size_t) {
+                                  if (error) return;
+                                  self->readBody();
+                              });
             return;
         }
         readBody();
@@ -134,7 +148,7 @@ private:
     }
 
     void readBody() {
-        http::async_read(stream_, buffer_, parser_, [self = shared_from_this()](error_code error, std::size_t) {
+        http::async_read(stream_, buffer_, parser_, [self = this->shared_from_this()](error_code error, std::size_t) {
             if (error) return self->refuse(error);
             self->dispatch();
         });
@@ -148,14 +162,14 @@ private:
 
     void dispatch() {
         // Kept alive by the reply's handlers, however long the request takes to be answered.
-        const auto self = shared_from_this();
+        const auto self = this->shared_from_this();
         Respond respond(
             [self](Reply reply) {
-                asio::post(self->stream_.get_executor(),
+                asio::post(self->executor_,
                            [self, reply = std::move(reply)]() mutable { self->send(std::move(reply)); });
             },
             [self](std::chrono::steady_clock::duration wait, Respond::Stop stop) {
-                asio::post(self->stream_.get_executor(),
+                asio::post(self->executor_,
                            [self, wait, stop = std::move(stop)]() mutable { self->awaitUpTo(wait, std::move(stop)); });
             });
         awaiting_ = true;
@@ -167,7 +181,7 @@ private:
     /// connection, or an end from this side, stops the wait.
     void watchForHangUp() {
         stream_.expires_never();
-        stream_.async_read_some(asio::buffer(scrap_), [self = shared_from_this()](error_code error, std::size_t) {
+        stream_.async_read_some(asio::buffer(scrap_), [self = this->shared_from_this()](error_code error, std::size_t) {
             if (!self->awaiting_) return;
             if (!error) return self->watchForHangUp();
             self->hungUp_ = true;
@@ -180,7 +194,7 @@ private:
         stop_ = std::move(stop);
         if (hungUp_) return stopWaiting();
         waitTimer_.expires_after(wait);
-        waitTimer_.async_wait([self = shared_from_this()](error_code error) {
+        waitTimer_.async_wait([self = this->shared_from_this()](error_code error) {
             if (!error) self->stopWaiting();
         });
     }
@@ -211,7 +225,7 @@ private:
         response_.body() = std::move(reply.body);
         response_.prepare_payload();
         stream_.expires_after(kReplyTime);
-        http::async_write(stream_, response_, [self = shared_from_this()](error_code error, std::size_t) {
+        http::async_write(stream_, response_, [self = this->shared_from_this()](error_code error, std::size_t) {
             if (!error) self->linger();
         });
     }
@@ -219,18 +233,19 @@ private:
     /// Lets the reply reach a peer that is still sending: closing on unread bytes would reset the connection.
     void linger() {
         error_code ignored;
-        stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        stream_.socket().shutdown(asio::socket_base::shutdown_send, ignored);
         stream_.expires_after(kLingerTime);
         drain();
     }
 
     void drain() {
-        stream_.async_read_some(asio::buffer(scrap_), [self = shared_from_this()](error_code error, std::size_t) {
+        stream_.async_read_some(asio::buffer(scrap_), [self = this->shared_from_this()](error_code error, std::size_t) {
             if (!error) self->drain();
         });
     }
 
-    beast::tcp_stream stream_;
+    const asio::any_io_executor executor_;  ///< The connection's own line: its handlers never run side by side.
+    beast::basic_stream<Protocol> stream_;
     Peer peer_;
     std::optional<Share> share_;
     std::chrono::steady_clock::time_point deadline_;
@@ -248,7 +263,12 @@ private:
 }  // namespace
 
 void startSession(asio::ip::tcp::socket socket, Shares& shares, const Peer& peer, const Dispatch& dispatch) {
-    std::make_shared<Session>(std::move(socket), peer)->start(shares, dispatch);
+    std::make_shared<Session<asio::ip::tcp>>(std::move(socket), peer)->start(shares, dispatch);
+}
+
+void startSession(asio::local::stream_protocol::socket socket, Shares& shares, const Peer& peer,
+                  const Dispatch& dispatch) {
+    std::make_shared<Session<asio::local::stream_protocol>>(std::move(socket), peer)->start(shares, dispatch);
 }
 
 }  // namespace service

@@ -4,13 +4,14 @@
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
 
 #include "service/exchange.hpp"
 #include "service/shares.hpp"
 
 namespace service {
 
-/// Hands a request on, to be answered through `Respond`; called on the network's thread.
+/// Hands a request on, to be answered through `Respond`; called on a network thread, maybe on two at once.
 using Dispatch = std::function<void(Request, Respond)>;
 
 /// Whom a connection comes from.
@@ -23,5 +24,7 @@ struct Peer {
 /// the connection ends, or a newcomer takes it. The peer has a fixed time for its whole request, however it spreads
 /// its bytes, and a fixed number of bytes. A peer that hangs up stops the wait for its reply.
 void startSession(boost::asio::ip::tcp::socket socket, Shares& shares, const Peer& peer, const Dispatch& dispatch);
+void startSession(boost::asio::local::stream_protocol::socket socket, Shares& shares, const Peer& peer,
+                  const Dispatch& dispatch);
 
 }  // namespace service

@@ -1,49 +1,35 @@
 #include "service/workers.hpp"
 
+#include <boost/asio/post.hpp>
+
 namespace service {
 
-Workers::Workers(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
-}
+namespace asio = boost::asio;
 
 Workers::~Workers() {
-    {
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-    }
-    ready_.notify_all();
-    for (auto& thread : threads_) thread.join();
+    pool_.stop();
+    pool_.join();
 }
 
 void Workers::run(const std::string& client, std::function<void()> task) {
-    {
+    Line line = [&] {
         const std::scoped_lock lock(mutex_);
-        auto& queue = queues_[client];
-        if (queue.empty()) turns_.push_back(client);
-        queue.push_back(std::move(task));
-    }
-    ready_.notify_one();
+        auto found = lines_.find(client);
+        if (found == lines_.end()) found = lines_.emplace(client, Queued{.line = asio::make_strand(pool_)}).first;
+        ++found->second.tasks;
+        return found->second.line;
+    }();
+    asio::post(line, [this, client, task = std::move(task)]() mutable {
+        task();
+        task = nullptr;  // What it holds goes before its line may be forgotten.
+        done(client);
+    });
 }
 
-void Workers::work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        ready_.wait(lock, [this] { return stopping_ || !turns_.empty(); });
-        if (stopping_) return;
-        const auto queue = queues_.find(turns_.front());
-        turns_.pop_front();
-        std::function<void()> task = std::move(queue->second.front());
-        queue->second.pop_front();
-        if (queue->second.empty()) {
-            queues_.erase(queue);
-        } else {
-            turns_.push_back(queue->first);
-        }
-        lock.unlock();
-        task();
-        task = nullptr;  // What it holds goes before the lock is taken again.
-        lock.lock();
-    }
+void Workers::done(const std::string& client) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = lines_.find(client);
+    if (--found->second.tasks == 0) lines_.erase(found);
 }
 
 }  // namespace service

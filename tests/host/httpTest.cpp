@@ -6,6 +6,7 @@
 #include <openssl/x509v3.h>
 
 #include "host/net/url.hpp"
+#include "service/server.hpp"
 #include "support/listening.hpp"
 #include "support/testRuntime.hpp"
 
@@ -77,6 +78,19 @@ TEST_F(HttpTest, PostsHeadersAndBodyPastAnyProxy) {
     const HttpResponse absent = fetch({.url = url("/absent")});
     EXPECT_EQ(absent.status, 404);
     EXPECT_FALSE(absent.isError());
+}
+
+TEST_F(HttpTest, TheOwnServicesRequestsGoByItsSocketFileAndNoOthers) {
+    service::Config config{.database = ":memory:", .socketFile = documents / "service.socket"};
+    const service::Server service(config);
+    // Nothing listens on that port: only the socket file can answer.
+    const std::string unreachable = "http://127.0.0.1:1";
+    platform().network().reachThrough(unreachable, service.socketFile());
+    const HttpResponse page = fetch({.url = unreachable + "/privacy/privacyPolice-US.html"});
+    EXPECT_EQ(page.status, 200) << page.error;
+    EXPECT_THAT(page.body, HasSubstr("nickname"));
+    EXPECT_TRUE(fetch({.url = url("/large")}).succeeded());
+    EXPECT_FALSE(fetch({.url = "http://127.0.0.1:10/privacy/privacyPolice-US.html"}).succeeded());
 }
 
 TEST_F(HttpTest, EachFailureSaysWhyAndGivesNoBody) {

@@ -1,4 +1,5 @@
 #include <list>
+#include <map>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,33 @@ TEST_F(Messages, APollWhosePeerHangsUpGivesItsPlaceBackAtOnce) {
         polls.clear();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+}
+
+TEST(Broker, APublishWakesTheWaitsOfItsChannelAlone) {
+    Broker broker;
+    TimeToken start = 0;
+    broker.subscribe("a", "room", 0, [&](std::optional<Delivery> delivery) { start = delivery->next; });
+    std::map<std::string, std::vector<std::string>> woken;  // Each wait's name, and what it was given.
+    const auto wait = [&](const std::string& name, const std::string& channel) {
+        return *broker.subscribe(name.substr(0, 1), channel, start, [&woken, name](std::optional<Delivery> delivery) {
+            woken.emplace(name, delivery->messages);
+        });
+    };
+    wait("a1", "room");
+    const Broker::Wait ended = wait("a2", "room");
+    wait("b1", "hall");
+    wait("b2", "room");
+
+    broker.end(ended);
+    EXPECT_EQ(woken, (std::map<std::string, std::vector<std::string>>{{"a2", {}}}));
+    broker.publish("p", "room", "1");
+    EXPECT_EQ(woken.size(), 3);
+    EXPECT_EQ(woken["a1"], std::vector<std::string>{"1"});
+    EXPECT_EQ(woken["b2"], std::vector<std::string>{"1"});
+    broker.publish("p", "room", "2");  // Those woken wait no more.
+    broker.publish("p", "hall", "3");
+    EXPECT_EQ(woken["a1"], std::vector<std::string>{"1"});
+    EXPECT_EQ(woken["b1"], std::vector<std::string>{"3"});
 }
 
 TEST(Broker, HandsOutRisingTokensWhileOthersPublish) {

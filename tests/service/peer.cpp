@@ -1,6 +1,7 @@
 #include "peer.hpp"
 
 #include <array>
+#include <cstdlib>
 
 #include <fmt/core.h>
 #include <sys/socket.h>
@@ -18,7 +19,13 @@ Config shippedConfig() {
     }();
     Config config = shipped;
     config.database = ":memory:";
+    config.networkThreads = networkThreads();
     return config;
+}
+
+int networkThreads() {
+    const char* threads = std::getenv("VELGRIN_NETWORK_THREADS");
+    return threads != nullptr ? std::stoi(threads) : 1;
 }
 
 Call::Call(int port, std::string_view bytes, const char* from) : socket_(support::connectFrom(from, port)) {

@@ -13,8 +13,10 @@ namespace service::test {
 using engine::percentEncode;
 using nlohmann::json;
 
-/// The shipped keys, and a database in memory.
+/// The shipped keys, a database in memory, and as many network threads as VELGRIN_NETWORK_THREADS asks for (one
+/// unless it is set), so that a run under the thread sanitizer can have the connections' handlers on two.
 Config shippedConfig();
+int networkThreads();
 
 struct Answer {
     int status = 0;  ///< 0 when no whole reply came.

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "peer.hpp"
@@ -72,6 +74,66 @@ TEST(Settings, TheCircuitsBoardsComeFromTheGamesListOfCircuits) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("none.json")));
 }
 
+/// The reply to a request sent over a socket file; an empty one when nothing answers there.
+std::string overSocketFile(const std::string& address, std::string_view request) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un name{.sun_family = AF_UNIX};
+    address.copy(name.sun_path, sizeof(name.sun_path) - 1);
+    std::string reply;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&name), sizeof(name)) == 0) {
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        ::shutdown(socket, SHUT_WR);
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = ::read(socket, buffer.data(), buffer.size())) > 0;)
+            reply.append(buffer.data(), count);
+    }
+    ::close(socket);
+    return reply;
+}
+
+/// What a crash leaves: a socket file that nothing listens on.
+bool leaveSocketAt(const std::string& address) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un name{.sun_family = AF_UNIX};
+    address.copy(name.sun_path, sizeof(name.sun_path) - 1);
+    const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&name), sizeof(name)) == 0;
+    ::close(socket);
+    return bound;
+}
+
+TEST(Server, AnswersOnItsSocketFileWhateverItsFoldersNameOrACrashLeft) {
+    const support::TempFolder documents;
+    const std::string request = getRequest("/privacy/privacyPolice-US.html");
+    // Past the longest address that a socket may have, the folder is reached through its descriptor.
+    for (const std::size_t nameLength : {1, 150}) {
+        const auto folder = documents / std::string(nameLength, 'd');
+        std::filesystem::create_directory(folder);
+        const auto file = folder / "service.socket";
+        if (file.string().size() < sizeof(sockaddr_un::sun_path)) {
+            ASSERT_TRUE(leaveSocketAt(file.string()));
+        }
+        Config config = shippedConfig();
+        config.socketFile = file;
+        std::string address;
+        {
+            const Server server(config);
+            address = server.socketFile();
+            EXPECT_LT(address.size(), sizeof(sockaddr_un::sun_path));
+            EXPECT_THAT(overSocketFile(address, request), AllOf(HasSubstr("200 OK"), HasSubstr("nickname")));
+            EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << nameLength;
+    }
+
+    // A file of another kind under its name is not the service's to take away.
+    const auto taken = documents.write("taken/service.socket", "notes");
+    Config config = shippedConfig();
+    config.socketFile = taken;
+    EXPECT_THAT([&] { Server{config}; }, ThrowsMessage<std::runtime_error>(HasSubstr("service.socket")));
+    EXPECT_EQ(documents.read("taken/service.socket"), "notes");
+}
+
 bool isLeftWaiting(const Call& call) {
     constexpr int kPatienceMs = 20;
     pollfd socket{call.socket(), POLLIN};
@@ -132,13 +194,14 @@ TEST(Listener, AWaitEndsWhenItsTimeIsUpOrItsPeerHangsUp) {
     using namespace std::chrono_literals;
     constexpr auto kWait = 200ms;
     std::promise<void> hungUp;
-    const Listener listener("127.0.0.1", 0, {}, [&](const Request& request, const Respond& respond) {
-        const bool soon = request.path == "/soon";
-        respond.stopAfter(soon ? std::chrono::steady_clock::duration(kWait) : 1h, [respond, soon, &hungUp] {
-            if (!soon) hungUp.set_value();
-            respond({.body = R"("stopped")"});
+    const Listener listener(
+        "127.0.0.1", 0, {.networkThreads = networkThreads()}, [&](const Request& request, const Respond& respond) {
+            const bool soon = request.path == "/soon";
+            respond.stopAfter(soon ? std::chrono::steady_clock::duration(kWait) : 1h, [respond, soon, &hungUp] {
+                if (!soon) hungUp.set_value();
+                respond({.body = R"("stopped")"});
+            });
         });
-    });
 
     const auto start = std::chrono::steady_clock::now();
     const Call soon(listener.port(), getRequest("/soon"));

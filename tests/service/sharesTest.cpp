@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <latch>
 #include <list>
@@ -228,27 +229,32 @@ TEST(Shares, AClientThatTookEveryChannelMakesWayForAnother) {
     EXPECT_EQ(kept.decoded()[0], json::array({1}));
 }
 
-TEST(Shares, AClientWithManyRequestsWaitsForItsOwn) {
-    std::vector<std::string> order;
-    std::promise<void> held;
-    std::latch done(6);
-    Workers one(1);
-    const auto note = [&](const std::string& client) {
-        one.run(client, [&order, &done, client] {
-            order.push_back(client);
-            done.count_down();
+TEST(Shares, AClientWithManyRequestsHoldsOneThreadAndTheOthersGoBy) {
+    constexpr int kHeld = 10;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<int> order;
+    std::latch heldDone(kHeld);
+    std::atomic<int> othersLeft = 5;
+    std::promise<void> othersDone;
+    Workers two(2);
+    // Each of the crowd's would hold its thread until the end; the crowd still has one thread.
+    for (int i = 0; i < kHeld; ++i) {
+        two.run("crowd", [&, i] {
+            released.wait();
+            order.push_back(i);
+            heldDone.count_down();
         });
-    };
-    std::promise<void> busy;
-    one.run("a", [&] {
-        busy.set_value();
-        held.get_future().wait();
-    });
-    busy.get_future().wait();
-    for (const char* client : {"a", "a", "a", "b", "c", "b"}) note(client);
-    held.set_value();
-    done.wait();
-    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a", "b", "a"}));
+    }
+    for (const char* client : {"b", "c", "b", "d", "b"}) {
+        two.run(client, [&] {
+            if (--othersLeft == 0) othersDone.set_value();
+        });
+    }
+    EXPECT_EQ(othersDone.get_future().wait_for(5s), std::future_status::ready);
+    release.set_value();
+    heldDone.wait();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace

@@ -28,12 +28,18 @@ engine::RequestId HttpClient::send(engine::HttpRequest request, engine::HttpComp
     }
     auto transfer = std::make_shared<Transfer>(std::move(request), std::move(completion));
     if (online_) {
-        transfer->start(multi_.get());
+        const bool byFile = !socketFile_.empty() && transfer->url().starts_with(socketFileUrl_);
+        transfer->start(multi_.get(), byFile ? socketFile_ : "");
     } else {
         transfer->fail(kOffline);
     }
     transfers_.emplace(++lastId_, std::move(transfer));
     return lastId_;
+}
+
+void HttpClient::reachThrough(std::string url, std::string socketFile) {
+    socketFileUrl_ = std::move(url) + "/";
+    socketFile_ = std::move(socketFile);
 }
 
 void HttpClient::setOnline(bool online) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/network.hpp"
 #include "host/journal.hpp"
@@ -20,6 +21,9 @@ public:
     engine::RequestId send(engine::HttpRequest request, engine::HttpCompletion completion) override;
     void cancel(engine::RequestId request) override { transfers_.erase(request); }
 
+    /// Requests to `url` go by way of that socket file from now on, and not to its port, whatever other processes
+    /// hold there. "" as the file ends that.
+    void reachThrough(std::string url, std::string socketFile);
     /// Offline, every request fails, also those under way.
     void setOnline(bool online);
     /// Calls the completions of the requests that have finished, oldest first.
@@ -38,6 +42,8 @@ private:
     Journal& journal_;
     bool remoteService_;
     bool online_ = true;
+    std::string socketFileUrl_;  ///< With the slash that ends its host and port.
+    std::string socketFile_;
     engine::RequestId lastId_ = 0;
     std::unique_ptr<void, MultiCloser> multi_;  // Made for the first request.
     std::map<engine::RequestId, std::shared_ptr<Transfer>> transfers_;

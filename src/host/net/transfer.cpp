@@ -25,7 +25,7 @@ bool breaksLines(const engine::HttpRequest& request) {
 Transfer::Transfer(engine::HttpRequest request, engine::HttpCompletion completion)
     : awaited(!request.longPoll), request_(std::move(request)), completion_(std::move(completion)) {}
 
-void Transfer::start(CURLM* multi) {
+void Transfer::start(CURLM* multi, const std::string& socketFile) {
     const UrlKind kind = classifyUrl(request_.url);
     if (kind == UrlKind::refused) return fail("the address must be https, or http to this machine");
     if (breaksLines(request_)) return fail("a header holds a line break");
@@ -38,16 +38,17 @@ void Transfer::start(CURLM* multi) {
     set(CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMillis);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Giving up does not wait for a name look-up that hangs.
-    setRoute(kind == UrlKind::loopback);
+    setRoute(kind == UrlKind::loopback, socketFile);
     setMessage();
 
     if (curl_multi_add_handle(multi, easy_.get()) != CURLM_OK) return fail("the request could not be started");
     multi_ = multi;
 }
 
-void Transfer::setRoute(bool loopback) {
+void Transfer::setRoute(bool loopback, const std::string& socketFile) {
     set(CURLOPT_URL, request_.url.c_str());
     if (loopback) set(CURLOPT_PROXY, "");
+    if (!socketFile.empty()) set(CURLOPT_UNIX_SOCKET_PATH, socketFile.c_str());
     // Reading the whole bundle of certificates takes several frames; their folder is read one file at a time.
     if (curl_version_info(CURLVERSION_NOW)->capath) set(CURLOPT_CAINFO, nullptr);
     // Headers and bodies carry keys, which must not follow a redirect to another host.

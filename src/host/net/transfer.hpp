@@ -17,11 +17,13 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    /// Joins `multi`, or fails at once when the request may not be sent.
-    void start(CURLM* multi);
+    /// Joins `multi`, or fails at once when the request may not be sent. A `socketFile` carries the request in place
+    /// of the URL's host and port.
+    void start(CURLM* multi, const std::string& socketFile = "");
     void finish(CURLcode result);
     void fail(std::string error);
     bool finished() const { return finished_; }
+    const std::string& url() const { return request_.url; }
 
     /// Calls the request's progress listener if more has come in.
     void reportProgress();
@@ -35,7 +37,7 @@ private:
     /// Gives the body the room that the reply announces, within the bound, so that it does not grow by copies.
     void makeRoom();
 
-    void setRoute(bool loopback);
+    void setRoute(bool loopback, const std::string& socketFile);
     void setMessage();
     void detach();
 
