@@ -1,5 +1,6 @@
 #include "service/scoreStore.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -44,6 +45,37 @@ constexpr std::array kKeepApart{
 };
 
 constexpr std::size_t kPassBytes = 16;
+// The newest layout that this build knows.
+constexpr int kLayoutVersion = kApartVersion;
+
+/// What the service's own steps make at that version, in memory.
+std::vector<std::string> shapeAt(int version) {
+    Database made(":memory:", kSchema);
+    if (version >= kApartVersion) {
+        for (const char* step : kKeepApart) made.run(step, {});
+    }
+    return made.shape();
+}
+
+/// Only a file of the service's own is written to. One that another program made, or that lost its layout's
+/// tables, holds nothing that the service could use; one of a newer layout still belongs to a newer build.
+void checkLayout(Database& database) {
+    const int version = database.version();
+    if (version > kLayoutVersion) {
+        throw NewerDatabase(fmt::format("database {} is of a newer layout ({}) than this game knows ({})",
+                                        database.file().string(), version, kLayoutVersion));
+    }
+    std::vector<std::string> found = database.shape();
+    std::vector<std::string> made = shapeAt(std::max(version, 0));
+    std::ranges::sort(found);
+    std::ranges::sort(made);
+    // The first layout's tables were made one by one, and a missing one is made now; later steps make them all.
+    const bool fits = version == 0 ? std::ranges::includes(made, found) : found == made;
+    if (version < 0 || !fits) {
+        throw DamagedDatabase(
+            fmt::format("database {} holds tables that are not the service's", database.file().string()));
+    }
+}
 
 std::optional<std::int64_t> firstNumber(const std::vector<Database::Row>& rows) {
     if (rows.empty()) return std::nullopt;
@@ -63,7 +95,7 @@ std::string newPass() {
 
 }  // namespace
 
-ScoreStore::ScoreStore(const std::filesystem::path& file) : database_(file, kSchema) {
+ScoreStore::ScoreStore(const std::filesystem::path& file) : database_(file, kSchema, checkLayout) {
     // Two services that open one file at once take turns, and the second finds the steps taken.
     database_.run("BEGIN IMMEDIATE", {});
     if (std::stoi(database_.run("PRAGMA user_version", {}).at(0).at(0)) < kApartVersion) {
@@ -71,6 +103,10 @@ ScoreStore::ScoreStore(const std::filesystem::path& file) : database_(file, kSch
     }
     database_.run("COMMIT", {});
     for (const auto& row : database_.run("SELECT DISTINCT board FROM times", {})) boards_.insert(row.at(0));
+}
+
+bool ScoreStore::knowsUser(std::string_view device, std::string_view userId) {
+    return userOf(device, userId).has_value();
 }
 
 bool ScoreStore::knowsDevice(std::string_view device) {

@@ -32,6 +32,7 @@ class ScoreStore {
 public:
     static constexpr std::int64_t kPageSize = 100;
 
+    /// Throws DamagedDatabase for a file that is not the service's, and NewerDatabase for one of a newer layout.
     explicit ScoreStore(const std::filesystem::path& file);
 
     /// A device, and apart from it an account, keeps the user that it first got. A newcomer whose nickname is taken
@@ -45,6 +46,8 @@ public:
     bool rename(UserId user, std::string_view nickname);
 
     bool knowsDevice(std::string_view device);
+    /// Whether `userId` is the user of that device or account, as a player's save has them.
+    bool knowsUser(std::string_view identity, std::string_view userId);
     /// Whether a time would add a row, and a board.
     bool hasTime(std::string_view board, UserId user);
     bool hasBoard(std::string_view board);

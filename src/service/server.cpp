@@ -56,6 +56,10 @@ int Server::port() const {
     return impl_->listener.port();
 }
 
+bool Server::knowsUser(std::string_view identity, std::string_view userId) {
+    return impl_->store.knowsUser(identity, userId);
+}
+
 std::string Server::url() const {
     const std::string& host = impl_->config.host;
     const bool isIpv6 = host.find(':') != std::string::npos;
