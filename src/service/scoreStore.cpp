@@ -45,7 +45,8 @@ constexpr std::array kKeepApart{
 };
 
 constexpr std::size_t kPassBytes = 16;
-// The newest layout that this build knows.
+// The newest layout that this build knows. Any change to the tables is a new version with steps of its own: a file
+// whose tables differ from what the steps make at its version is taken for another program's, and set aside.
 constexpr int kLayoutVersion = kApartVersion;
 
 /// What the service's own steps make at that version, in memory.
@@ -62,7 +63,7 @@ std::vector<std::string> shapeAt(int version) {
 void checkLayout(Database& database) {
     const int version = database.version();
     if (version > kLayoutVersion) {
-        throw NewerDatabase(fmt::format("database {} is of a newer layout ({}) than this game knows ({})",
+        throw NewerDatabase(fmt::format("database {} is of a newer layout ({}) than this service knows ({})",
                                         database.file().string(), version, kLayoutVersion));
     }
     std::vector<std::string> found = database.shape();
