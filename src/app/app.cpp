@@ -90,8 +90,8 @@ void App::startService() {
     service::Config config = service::readSettings(settingsFiles);
     config.circuitBoards = service::readCircuitBoards(folders.resources / core::kCircuitList);
     config.maxConnections = std::min(config.maxConnections, host::serviceConnections(host::openFileLimit()));
-    // The career does not depend on the leaderboards: with no address, their requests just fail.
-    engine::KeptFile database(runtime_, kServiceDatabase, kLargestDatabase, {"-wal", "-shm"});
+    // What SQLite keeps beside the file: its log and index while it is open, and the journal of a change cut short.
+    engine::KeptFile database(runtime_, kServiceDatabase, kLargestDatabase, {"-wal", "-shm", "-journal"});
     const auto open = [&](const std::filesystem::path& file) -> engine::Opening {
         config.database = file;
         try {
@@ -106,9 +106,10 @@ void App::startService() {
                     fmt::format("the built-in service did not start: {}", error.what())};
         }
     };
+    // The career does not depend on the leaderboards: with no address, their requests just fail.
     if (!database.openInPlace(open, "The leaderboards are off")) return;
     settings_.serviceUrl = service_->url();
-    // The stored player is asked after before the score client sends with it.
+    // Whatever became of the file, the score client asks whether it knows the stored player before sending as them.
     settings_.serviceKnowsUser = [&service = *service_](const std::string& identity, const std::string& userId) {
         return service.knowsUser(identity, userId);
     };
