@@ -1,11 +1,11 @@
 #include "app/app.hpp"
 
 #include <algorithm>
-#include <array>
 #include <random>
 
 #include "common/openFiles.hpp"
 #include "core/catalogue.hpp"
+#include "engine/keptFile.hpp"
 #include "host/net/url.hpp"
 #include "race/view/setClimate.hpp"
 #include "service/database.hpp"
@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kServiceDatabase = "service.db";
 constexpr const char* kServiceSocket = "service.socket";
-// The files that the database keeps beside itself while it is open, or after a crash.
-constexpr std::array<std::string_view, 2> kDatabaseCompanions{"-wal", "-shm"};
+// The database is opened in place, not read whole, so it has no limit of its own beside the disk's.
+constexpr std::uintmax_t kLargestDatabase = engine::Files::kNoLimit;
 
 Options checked(Options options, const game::SceneTable& scenes) {
     if (options.scene && !scenes.knows(*options.scene)) {
@@ -97,49 +97,33 @@ void App::launch() {
 void App::startService() {
     const engine::Folders folders = platform_.folders();
     service::Config config = serviceConfig(settings_);
-    config.database = folders.documents / kServiceDatabase;
     config.socketFile = folders.documents / kServiceSocket;  // The game's own way in: see `SocketFile`.
     config.circuitBoards = service::readCircuitBoards(folders.resources / core::kCircuitList);
     config.maxConnections = std::min(config.maxConnections, common::serviceConnections(common::openFileLimit()));
-    // The career does not depend on the leaderboards: with no address, their requests just fail.
-    const auto tell = [&](const std::string& message) {
-        runtime_.console.printLine(message);
-        runtime_.alerts.show({"Leaderboards", message});
-    };
-    const engine::Status found = runtime_.files.probe(engine::Folder::documents, kServiceDatabase);
-    bool begunAnew = found.cause == std::errc::no_such_file_or_directory;
-    if (!found && !begunAnew) {
-        return tell(fmt::format("The leaderboards are off: {}. It is left as it is.", found.error));
-    }
-    // Without its database, what was left beside it belongs to no file, and would be taken into the new one.
-    if (begunAnew) {
-        for (const std::string_view companion : kDatabaseCompanions) {
-            (void)runtime_.files.remove(engine::Folder::documents, kServiceDatabase + std::string(companion));
-        }
-    }
-    try {
+    // What SQLite keeps beside the file: its log and index while it is open, and the journal of a change cut short.
+    engine::KeptFile database(runtime_, kServiceDatabase, kLargestDatabase, {"-wal", "-shm", "-journal"});
+    const auto open = [&](const std::filesystem::path& file) -> engine::Opening {
+        config.database = file;
         try {
             service_ = std::make_unique<service::Server>(config);
+            return {};
         } catch (const service::DamagedDatabase& damage) {
-            runtime_.console.printLine(damage.what());
-            std::string keptAs;
-            if (const engine::Status moved =
-                    runtime_.files.setAside(engine::Folder::documents, kServiceDatabase, keptAs, kDatabaseCompanions);
-                !moved) {
-                return tell(fmt::format("The leaderboards are off: {} is damaged and cannot be set aside ({}).",
-                                        kServiceDatabase, moved.error));
-            }
-            service_ = std::make_unique<service::Server>(config);
-            begunAnew = true;
-            tell(fmt::format("The leaderboards' database was damaged. It is kept as {}, and a new one is begun.",
-                             keptAs));
+            return {engine::Opening::Outcome::doesNotRead, damage.what()};
+        } catch (const service::NewerDatabase& newer) {
+            return {engine::Opening::Outcome::failed, fmt::format("{}. It is left as it is.", newer.what())};
+        } catch (const std::runtime_error& error) {
+            return {engine::Opening::Outcome::failed,
+                    fmt::format("the built-in service did not start: {}", error.what())};
         }
-        settings_.serviceUrl = service_->url();
-        platform_.network().reachThrough(service_->url(), service_->socketFile());
-        settings_.serviceKnowsNoPlayer = begunAnew;
-    } catch (const std::runtime_error& error) {
-        runtime_.console.print("The built-in service did not start: {}", error.what());
-    }
+    };
+    // The career does not depend on the leaderboards: with no address, their requests just fail.
+    if (!database.openInPlace(open, "The leaderboards are off")) return;
+    settings_.serviceUrl = service_->url();
+    platform_.network().reachThrough(service_->url(), service_->socketFile());
+    // Whatever became of the file, the score client asks whether it knows the stored player before sending as them.
+    settings_.serviceKnowsUser = [&service = *service_](const std::string& identity, const std::string& userId) {
+        return service.knowsUser(identity, userId);
+    };
 }
 
 }  // namespace app

@@ -174,17 +174,17 @@ void tellNotSaved(engine::Alerts& alerts, const engine::Status& written) {
 }  // namespace
 
 SaveFile::SaveFile(engine::Runtime& runtime, const Catalogue& catalogue, GameData& data)
-    : runtime_(runtime), catalogue_(catalogue), data_(data) {
+    : runtime_(runtime), catalogue_(catalogue), data_(data), file_(runtime, std::string(kSaveFileName), kLargestSave) {
     CheckSaveStateIntegrity();
     SaveGameData();
 }
 
 void SaveFile::CheckSaveStateIntegrity() {
-    if (const auto table = loadSaveOrKeepAsBad(runtime_)) readMerged(recordIn(*table), data_);
+    if (const auto table = loadSaveOrKeepAsBad(runtime_, file_)) readMerged(recordIn(*table), data_);
 }
 
 void SaveFile::SaveGameData() const {
-    const engine::Status written = runtime_.files.write(Folder::documents, kSaveFileName, text());
+    const engine::Status written = file_.write(text());
     const bool wasFailing = std::exchange(failing_, !written);
     if (written) return;
     runtime_.console.print("Could not save {}", written.error);
@@ -193,8 +193,11 @@ void SaveFile::SaveGameData() const {
 
 void SaveFile::LoadGameData() {
     if (failing_) return;
-    const auto table = engine::loadTable(runtime_.files, kSaveFileName, kLargestSave);
-    if (!table) return;
+    // A look, with no side effect: the file was read by the rule at start-up, and only this game writes it since.
+    engine::Status why;
+    const auto content = file_.peek(why);
+    const auto table = content ? engine::parseJson(*content) : std::nullopt;
+    if (!table || !table->is_structured()) return;
     const FieldReader file = recordIn(*table);
     readMerged(file, data_);
     visitRebuilt(data_, file);
@@ -207,6 +210,10 @@ std::string SaveFile::text() const {
 
 std::optional<Json> loadSaveOrKeepAsBad(engine::Runtime& runtime) {
     engine::KeptFile file(runtime, std::string(kSaveFileName), kLargestSave);
+    return loadSaveOrKeepAsBad(runtime, file);
+}
+
+std::optional<Json> loadSaveOrKeepAsBad(engine::Runtime& runtime, engine::KeptFile& file) {
     const auto content = file.read();
     const auto stop = [&](std::string_view why) {
         throw std::runtime_error(

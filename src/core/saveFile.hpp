@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/gameData.hpp"
+#include "engine/keptFile.hpp"
 #include "engine/runtime.hpp"
 
 namespace core {
@@ -36,6 +37,7 @@ private:
     engine::Runtime& runtime_;
     const Catalogue& catalogue_;
     GameData& data_;
+    engine::KeptFile file_;
     mutable bool failing_ = false;
 };
 
@@ -50,6 +52,8 @@ inline constexpr std::uintmax_t kLargestSave = 8 * 1024 * 1024;
 /// One that cannot be read at all is left where it stands, and so is one that cannot be set aside: both throw
 /// std::runtime_error.
 std::optional<nlohmann::json> loadSaveOrKeepAsBad(engine::Runtime& runtime);
+/// The same, through the save's own kept file.
+std::optional<nlohmann::json> loadSaveOrKeepAsBad(engine::Runtime& runtime, engine::KeptFile& file);
 /// Dumps the save file to the console.
 void ShowGameData(engine::Runtime& runtime);
 /// Deletes a file of the documents folder, and says so on the console.

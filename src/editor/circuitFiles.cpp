@@ -39,7 +39,7 @@ bool CircuitFiles::trackExists() const {
 
 bool CircuitFiles::made() const {
     engine::Status why;
-    const auto text = runtime_.files.read(Folder::documents, track_.name(), track_.largest(), why);
+    const auto text = track_.peek(why);
     if (!text) {
         if (why.cause != std::errc::no_such_file_or_directory) runtime_.console.printLine(why.error);
         return false;

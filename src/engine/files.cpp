@@ -18,6 +18,7 @@ public:
             case FileError::notRegular: return "not a regular file";
             case FileError::tooLarge: return "larger than such a file can be";
             case FileError::folderMoved: return "the folder was moved or replaced while the game ran";
+            case FileError::link: return "a link, which is not followed";
         }
         return "unknown";
     }
@@ -92,7 +93,7 @@ std::optional<fs::path> Files::writablePath(Folder folder, std::string_view name
 Status Files::probe(Folder folder, std::string_view name) const {
     const auto source = path(folder, name);
     if (!source) return refused(name);
-    return outcome(name, system_->probe(*source));
+    return outcome(name, system_->probe(*source, linksIn(folder)));
 }
 
 std::optional<std::string> Files::read(Folder folder, std::string_view name, std::uintmax_t largest) const {
@@ -108,7 +109,7 @@ std::optional<std::string> Files::read(Folder folder, std::string_view name, std
         return std::nullopt;
     }
     std::error_code error;
-    auto content = system_->read(*source, largest, error);
+    auto content = system_->read(*source, largest, linksIn(folder), error);
     why = outcome(name, content ? std::error_code() : error);
     return content;
 }

@@ -32,6 +32,7 @@ enum class FileError {
     notRegular = 1,  ///< A pipe, a device or the like stands at the name: it is not opened, so nothing can wait on it.
     tooLarge,        ///< Larger than a file of its kind can be; it is not read.
     folderMoved,     ///< The path no longer names the folder that the game holds.
+    link,            ///< A link stands at the name; in the player's folder it is never followed.
 };
 std::error_code make_error_code(FileError error);
 
@@ -47,16 +48,20 @@ struct Folders {
     std::filesystem::path temporary;
 };
 
+/// Whether a link at a file's own name is followed. What ships with the game may be linked; the player's files never
+/// are, so that nothing outside their folder is reached through them.
+enum class Links { follow, refuse };
+
 /// The calls that a host's file system answers, on whole paths. Nothing here opens what is not a regular file.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
     /// The whole of a regular file that holds at most `largest` bytes; otherwise nothing, and `why`.
-    virtual std::optional<std::string> read(const std::filesystem::path& file, std::uintmax_t largest,
+    virtual std::optional<std::string> read(const std::filesystem::path& file, std::uintmax_t largest, Links links,
                                             std::error_code& why) const = 0;
     /// What stops `read` from opening the file, if anything.
-    virtual std::error_code probe(const std::filesystem::path& file) const = 0;
+    virtual std::error_code probe(const std::filesystem::path& file, Links links) const = 0;
     /// Replaces the file in one step, once the new content is on the disk, making its folders if need be.
     virtual std::error_code replace(const std::filesystem::path& file, std::string_view content) const = 0;
     virtual std::error_code remove(const std::filesystem::path& file) const = 0;
@@ -111,6 +116,7 @@ public:
 
 private:
     std::optional<std::filesystem::path> writablePath(Folder folder, std::string_view name) const;
+    static Links linksIn(Folder folder) { return folder == Folder::documents ? Links::refuse : Links::follow; }
 
     Folders folders_;
     const FileSystem* system_;

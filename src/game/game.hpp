@@ -44,7 +44,7 @@ public:
 
     void SaveGameData() const { saveFile.SaveGameData(); }
     online::WebService webService() const {
-        return {settings.serviceUrl, settings.serviceKey, settings.serviceKnowsNoPlayer};
+        return {settings.serviceUrl, settings.serviceKey, settings.serviceKnowsUser};
     }
     /// Made on first use, not yet connected. It lasts, so a late reply is still heard.
     online::GoogleSignIn& signIn();

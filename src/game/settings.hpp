@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,8 @@ struct RetiredSettings {
 struct Settings {
     std::string serviceUrl;  ///< Empty asks for the built-in service; by the time a `Game` is made it is filled in.
     std::string serviceKey;
-    /// The built-in service's database was begun anew at this start: it knows no player yet.
-    bool serviceKnowsNoPlayer = false;
+    /// For the built-in service: whether its database knows a stored user. See `online::WebService`.
+    std::function<bool(const std::string&, const std::string&)> serviceKnowsUser;
     std::string appVersion;
     online::AdIds androidAds;
     online::AdIds iosAds;

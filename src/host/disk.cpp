@@ -45,10 +45,11 @@ private:
 };
 
 /// Opens a file for reading without waiting on it, as a pipe would make it: a descriptor, or -1 and why.
-int openRegular(const fs::path& file, struct stat& status, std::error_code& why) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+int openRegular(const fs::path& file, engine::Links links, struct stat& status, std::error_code& why) {
+    const int noFollow = links == engine::Links::refuse ? O_NOFOLLOW : 0;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow);
     if (fd < 0) {
-        why = lastError();
+        why = errno == ELOOP && noFollow != 0 ? make_error_code(FileError::link) : lastError();
         return -1;
     }
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -107,9 +108,10 @@ std::error_code replaceWith(const fs::path& target, std::string_view content) {
 
 }  // namespace
 
-std::optional<std::string> Disk::read(const fs::path& file, std::uintmax_t largest, std::error_code& why) const {
+std::optional<std::string> Disk::read(const fs::path& file, std::uintmax_t largest, engine::Links links,
+                                      std::error_code& why) const {
     struct stat status {};
-    const Descriptor fd(openRegular(file, status, why));
+    const Descriptor fd(openRegular(file, links, status, why));
     if (fd.get() < 0) return std::nullopt;
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > largest) {
@@ -135,10 +137,10 @@ std::optional<std::string> Disk::read(const fs::path& file, std::uintmax_t large
     }
 }
 
-std::error_code Disk::probe(const fs::path& file) const {
+std::error_code Disk::probe(const fs::path& file, engine::Links links) const {
     struct stat status {};
     std::error_code why;
-    const Descriptor fd(openRegular(file, status, why));
+    const Descriptor fd(openRegular(file, links, status, why));
     return why;
 }
 

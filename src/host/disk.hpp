@@ -11,9 +11,9 @@ namespace host {
 /// The files of a desktop, through its system's own calls.
 class Disk : public engine::FileSystem {
 public:
-    std::optional<std::string> read(const std::filesystem::path& file, std::uintmax_t largest,
+    std::optional<std::string> read(const std::filesystem::path& file, std::uintmax_t largest, engine::Links links,
                                     std::error_code& why) const override;
-    std::error_code probe(const std::filesystem::path& file) const override;
+    std::error_code probe(const std::filesystem::path& file, engine::Links links) const override;
     std::error_code replace(const std::filesystem::path& file, std::string_view content) const override;
     std::error_code remove(const std::filesystem::path& file) const override;
     std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) const override;

@@ -47,8 +47,10 @@ LeaderboardNB::LeaderboardNB(engine::Runtime& runtime, WebService service, core:
                              engine::Action save, bool debugFlag)
     : debug(debugFlag), scope_(runtime), service_(std::move(service)), identity_(identity), save_(std::move(save)) {
     ensureIdentity();
-    // Its stored user would be refused for good; a new one comes the usual way.
-    if (service_.knowsNoPlayer && !identity_.scoreUserID.empty()) {
+    // A database begun anew, emptied or put back from before knows nothing of the stored user, which it would refuse
+    // for good; a new one comes the usual way.
+    if (!identity_.scoreUserID.empty() && service_.knowsUser &&
+        !service_.knowsUser(identity_.gsiUserID, identity_.scoreUserID)) {
         identity_.scoreUserID.clear();
         save_();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/network.hpp"
@@ -10,8 +11,9 @@ namespace online {
 struct WebService {
     std::string url;  ///< Scheme and host, with no slash at the end.
     std::string key;
-    /// The service is new, and has none of the users that the game may have stored.
-    bool knowsNoPlayer = false;
+    /// Whether the service knows the user that the player's save names (identity, then user id). Only a service in
+    /// the game's own process can be asked; for any other this is empty, and a stored user is taken as known.
+    std::function<bool(const std::string&, const std::string&)> knowsUser;
 
     /// A form, posted with the headers that the service expects.
     engine::HttpRequest post(std::string address, const engine::NamedValues& form) const {

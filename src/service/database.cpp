@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <utf8proc.h>
 
@@ -12,6 +12,12 @@ namespace {
 // Two games started on one documents folder share the file.
 constexpr int kLockWaitMs = 2000;
 constexpr const char* kDurability = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+// SQLite then refuses a link at the file's name and at those of its journals alike.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+constexpr const char* kShapeObjects =
+    "SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'view', 'trigger') AND name NOT LIKE 'sqlite_%' "
+    "ORDER BY name";
+constexpr const char* kShapeColumns = "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid";
 
 [[noreturn]] void throwFailure(sqlite3* connection, std::string_view file, int result) {
     const std::string message = fmt::format("database {}: {}", file, sqlite3_errmsg(connection));
@@ -105,14 +111,14 @@ void Statement::fail() const {
     throwFailure(connection, sqlite3_db_filename(connection, "main"), sqlite3_extended_errcode(connection));
 }
 
-Database::Database(std::filesystem::path file, const char* schema)
+Database::Database(std::filesystem::path file, const char* schema, Check layoutCheck)
     : file_(std::move(file)), handle_(nullptr, sqlite3_close) {
     if (file_.empty()) throw std::runtime_error("no database file is named");
     std::error_code reportedByOpening;
     std::filesystem::create_directories(file_.parent_path(), reportedByOpening);
 
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open(file_.c_str(), &handle);
+    const int opened = sqlite3_open_v2(file_.c_str(), &handle, kOpenFlags, nullptr);
     handle_.reset(handle);
     check(opened, SQLITE_OK);
     sqlite3_busy_timeout(handle, kLockWaitMs);
@@ -120,6 +126,7 @@ Database::Database(std::filesystem::path file, const char* schema)
     if (const auto verdict = run("PRAGMA quick_check", {}); verdict.size() != 1 || verdict[0].at(0) != "ok") {
         throw DamagedDatabase(fmt::format("database {}: {}", file_.string(), verdict.empty() ? "" : verdict[0].at(0)));
     }
+    if (layoutCheck != nullptr) layoutCheck(*this);
     check(sqlite3_exec(handle, kDurability, nullptr, nullptr, nullptr), SQLITE_OK);
     check(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr), SQLITE_OK);
 }
@@ -160,6 +167,27 @@ void Database::rollBack() noexcept {
     } catch (const std::exception&) {
         // What failed in the transaction is what the caller hears of.
     }
+}
+
+int Database::version() {
+    return static_cast<int>(std::get<0>(prepare("PRAGMA user_version").rows<std::int64_t>({}).at(0)));
+}
+
+std::vector<std::string> Database::shape() {
+    const auto lines = [this](const char* sql, std::initializer_list<Value> values) {
+        std::vector<std::string> found;
+        for (const Row& row : run(sql, values)) found.push_back(fmt::format("{}", fmt::join(row, " ")));
+        return found;
+    };
+    std::vector<std::string> shape;
+    for (std::string object : lines(kShapeObjects, {})) {
+        if (object.starts_with("table ")) {
+            const std::string table = object.substr(std::string_view("table ").size());
+            object += fmt::format(": {}", fmt::join(lines(kShapeColumns, {table}), ", "));
+        }
+        shape.push_back(std::move(object));
+    }
+    return shape;
 }
 
 void Database::check(int result, int expected) const {

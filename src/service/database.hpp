@@ -23,6 +23,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is a database of this service, but of a layout newer than this build knows. It is left as it is.
+class NewerDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 using SqlValue = std::variant<std::int64_t, std::string_view>;
 
 /// One statement of a connection, prepared once and run as often as needed. Each run reads its result whole, so a
@@ -83,9 +89,20 @@ public:
     using Value = SqlValue;
     using Row = std::vector<std::string>;
 
-    /// Opens the file, making it and its folder if need be, checks it, and runs the statements of `schema`. Throws
+    /// Looks at a database before anything is written to it, and throws when it is not one to write to.
+    using Check = void (*)(Database&);
+
+    /// Opens the file, making it and its folder if need be, checks it with `layoutCheck` too, and runs the statements
+    /// of `schema`. A link at the file's name, or at a file that it keeps beside itself, is not followed. Throws
     /// DamagedDatabase when the file holds something else.
-    Database(std::filesystem::path file, const char* schema);
+    Database(std::filesystem::path file, const char* schema, Check layoutCheck = nullptr);
+
+    /// The version of the layout, as the file keeps it.
+    int version();
+    /// A line for each table, view and trigger, in the order of their names, with the columns of a table: what tells
+    /// one layout from another, whatever rows it holds.
+    std::vector<std::string> shape();
+    const std::filesystem::path& file() const { return file_; }
 
     /// Runs one statement with `values` bound to its placeholders, and gives every row of its result as text. For a
     /// statement that is run once, such as a step of the layout; one that is run again is prepared and kept.

@@ -1,5 +1,6 @@
 #include "service/scoreStore.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -44,6 +45,38 @@ constexpr std::array kKeepApart{
 };
 
 constexpr std::size_t kPassBytes = 16;
+// The newest layout that this build knows. Any change to the tables is a new version with steps of its own: a file
+// whose tables differ from what the steps make at its version is taken for another program's, and set aside.
+constexpr int kLayoutVersion = kApartVersion;
+
+/// What the service's own steps make at that version, in memory.
+std::vector<std::string> shapeAt(int version) {
+    Database made(":memory:", kSchema);
+    if (version >= kApartVersion) {
+        for (const char* step : kKeepApart) made.run(step, {});
+    }
+    return made.shape();
+}
+
+/// Only a file of the service's own is written to. One that another program made, or that lost its layout's
+/// tables, holds nothing that the service could use; one of a newer layout still belongs to a newer build.
+void checkLayout(Database& database) {
+    const int version = database.version();
+    if (version > kLayoutVersion) {
+        throw NewerDatabase(fmt::format("database {} is of a newer layout ({}) than this service knows ({})",
+                                        database.file().string(), version, kLayoutVersion));
+    }
+    std::vector<std::string> found = database.shape();
+    std::vector<std::string> made = shapeAt(std::max(version, 0));
+    std::ranges::sort(found);
+    std::ranges::sort(made);
+    // The first layout's tables were made one by one, and a missing one is made now; later steps make them all.
+    const bool fits = version == 0 ? std::ranges::includes(made, found) : found == made;
+    if (version < 0 || !fits) {
+        throw DamagedDatabase(
+            fmt::format("database {} holds tables that are not the service's", database.file().string()));
+    }
+}
 
 template <typename... Columns>
 std::optional<std::tuple<Columns...>> firstRow(std::vector<std::tuple<Columns...>> rows) {
@@ -69,7 +102,7 @@ std::string newPass() {
 
 /// The file, its layout brought up to date.
 Database upToDate(const std::filesystem::path& file) {
-    Database database(file, kSchema);
+    Database database(file, kSchema, checkLayout);
     // Two services that open one file at once take turns, and the second finds the steps taken.
     database.inTransaction([&] {
         const auto version = firstNumber(database.prepare("PRAGMA user_version").rows<std::int64_t>({}));
@@ -122,6 +155,10 @@ ScoreStore::ScoreStore(const std::filesystem::path& file)
 }
 
 ScoreStore::~ScoreStore() = default;
+
+bool ScoreStore::knowsUser(std::string_view identity, std::string_view userId) {
+    return userOf(identity, userId).has_value();
+}
 
 Registration ScoreStore::registerDevice(std::string_view device, std::string_view nickname, std::string_view country,
                                         Growth& growth, const std::string& client) {

@@ -38,6 +38,7 @@ class ScoreStore {
 public:
     static constexpr std::int64_t kPageSize = 100;
 
+    /// Throws DamagedDatabase for a file that is not the service's, and NewerDatabase for one of a newer layout.
     explicit ScoreStore(const std::filesystem::path& file);
     ~ScoreStore();
 
@@ -52,6 +53,8 @@ public:
     /// False when another player has the nickname, in whatever case.
     bool rename(UserId user, std::string_view nickname);
 
+    /// Whether `userId` is the user of that device or account, as a player's save has them.
+    bool knowsUser(std::string_view identity, std::string_view userId);
     /// Keeps the time, with its car, if it beats the player's best. A player's first time on a board is a row that
     /// `client` adds, and on a new board a board as well.
     void submit(std::string_view board, UserId user, std::int64_t ticks, std::string_view car, Growth& growth,

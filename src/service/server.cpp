@@ -63,6 +63,10 @@ std::string Server::socketFile() const {
     return impl_->listener.socketFile();
 }
 
+bool Server::knowsUser(std::string_view identity, std::string_view userId) {
+    return impl_->store.knowsUser(identity, userId);
+}
+
 std::string Server::url() const {
     const std::string& host = impl_->config.host;
     const bool isIpv6 = host.find(':') != std::string::npos;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "service/config.hpp"
 
@@ -16,6 +17,8 @@ public:
     ~Server();
 
     int port() const;
+    /// Whether the scores know `userId` as the user of that device or account.
+    bool knowsUser(std::string_view identity, std::string_view userId);
     /// Such as "http://127.0.0.1:40123", with no slash at the end.
     std::string url() const;
     /// Where this process reaches the service by its socket file, if it has one: by another way than the port,

@@ -134,6 +134,66 @@ TEST_F(FilesTest, AFileLargerThanItsKindIsSetAsideUnread) {
     EXPECT_EQ(files.read(Folder::documents, "small.json", 1025)->size(), 1025U);
 }
 
+TEST_F(FilesTest, ALinkInThePlayersFolderIsNeverFollowedButSetAsideAsItIs) {
+    const support::TempFolder outside;
+    outside.write("table.json", R"({"coins":9})");
+    std::filesystem::create_symlink(outside / "table.json", documents / "t.json");
+    KeptFile file(runtime(), "t.json", 1024);
+    Status why;
+    EXPECT_FALSE(file.peek(why));
+    EXPECT_EQ(why.cause, FileError::link);
+    EXPECT_TRUE(std::filesystem::is_symlink(documents / "t.json")) << "a look has no side effect";
+
+    EXPECT_FALSE(file.readTable());
+    EXPECT_TRUE(std::filesystem::is_symlink(documents / "t.json.bad.1"));
+    EXPECT_TRUE(file.writeTable(Json::array()));
+    EXPECT_EQ(documents.read("t.json"), "[]");
+    EXPECT_EQ(outside.read("table.json"), R"({"coins":9})");
+    EXPECT_THAT(console(), testing::Contains("t.json is a link, which is not followed, and is not read"));
+
+    // What ships with the game may be linked.
+    std::filesystem::create_symlink(outside / "table.json", documents / "shipped.json");
+    EXPECT_TRUE(files.on({.resources = documents.path()}).read(Folder::resources, "shipped.json"));
+}
+
+TEST_F(FilesTest, AFileOpenedInPlaceIsSetAsideWithItsCompanionsAndThoseOfNoFileAreRemoved) {
+    KeptFile file(runtime(), "s.db", Files::kNoLimit, {"-wal", "-shm"});
+    std::vector<std::string> seen;
+    const auto opens = [&](std::vector<Opening> outcomes) {
+        return [&, outcomes = std::move(outcomes)](const std::filesystem::path& path) mutable {
+            seen.push_back(path.filename().string() + (documents.has("s.db-wal") ? " with its journal" : ""));
+            Opening next = outcomes.front();
+            outcomes.erase(outcomes.begin());
+            return next;
+        };
+    };
+    documents.write("s.db-wal", "of a file that was set aside");
+    documents.write("s.db-shm", "of a file that was set aside");
+    EXPECT_TRUE(file.openInPlace(opens({{}}), "Without it"));
+    EXPECT_THAT(seen, ElementsAre("s.db"));
+    EXPECT_FALSE(documents.has("s.db-shm"));
+
+    documents.write("s.db", "damaged");
+    documents.write("s.db-wal", "its journal");
+    seen.clear();
+    EXPECT_TRUE(file.openInPlace(opens({{Opening::Outcome::doesNotRead, "not a database"}, {}}), "Without it"));
+    EXPECT_THAT(seen, ElementsAre("s.db with its journal", "s.db"));
+    EXPECT_EQ(documents.read("s.db.bad.1"), "damaged");
+    EXPECT_EQ(documents.read("s.db.bad.1-wal"), "its journal");
+    ASSERT_TRUE(alert());
+    EXPECT_THAT(alert()->message, testing::HasSubstr("It is kept as s.db.bad.1, and a new one is begun"));
+    answer(1);
+
+    documents.write("s.db", "newer");
+    EXPECT_FALSE(file.openInPlace(opens({{Opening::Outcome::failed, "it is newer"}}), "Without it"));
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->message, "Without it: it is newer");
+    answer(1);
+    EXPECT_FALSE(alert()) << "told once";
+    EXPECT_EQ(documents.read("s.db"), "newer");
+    EXPECT_FALSE(documents.has("s.db.bad.2"));
+}
+
 TEST(JsonTest, ValuesAreTakenOnlyAsWhatTheyAre) {
     const Json json = *parseJson(R"({"whole": 3.0, "half": 0.5, "big": 2147483648, "huge": 1e300, "text": "3"})");
     EXPECT_EQ(memberAs<int>(json, "whole"), 3);

@@ -8,6 +8,7 @@
 #include "support/mutate.hpp"
 #include "support/testGame.hpp"
 #include "whole/fixtures.hpp"
+#include "whole/leaderboards.hpp"
 
 // What the player keeps in the documents folder, as the whole game meets it at start-up and while it runs.
 namespace whole {
@@ -19,33 +20,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::uintmax_t kSparseSize = 2ULL << 30;
-constexpr engine::Millis kConfigureDelay = 4000ms;
 
 void makePipe(const fs::path& path) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
-}
-
-std::vector<std::string> alertsOf(drive::Driver& game) {
-    std::vector<std::string> messages;
-    while (game.alert()) {
-        messages.push_back(game.alert()->message);
-        game.answer(1);
-    }
-    return messages;
-}
-
-/// Wins the last circuit, which opens no other, and gives what its leaderboard page shows.
-bool winIsListed(support::TestGame& game, core::Ticks ticks, const char* listed) {
-    game.wait(kConfigureDelay);  // The client sends with the user that the service gave it.
-    core::GameData& data = game.game().data;
-    data.hiScore[core::kMaxCircuits] = data.score = ticks;
-    data.finish.win = true;
-    game.goTo("gameFinish", core::kMaxCircuits);
-    game.finishEffect();
-    game.step(1);
-    game.goTo("gameShowScore");
-    game.wait(5000ms);
-    return game.shows(listed);
 }
 
 TEST(ScoreDatabase, DamagedTornOrMissingIsBegunAnewAndTheNextWinIsListedAgain) {

@@ -11,6 +11,7 @@
 #include "support/testGame.hpp"
 #include "whole/driveProcess.hpp"
 #include "whole/fixtures.hpp"
+#include "whole/leaderboards.hpp"
 
 namespace whole {
 namespace {
@@ -153,6 +154,37 @@ TEST(KilledGame, LosesNothingThatItConfirmed) {
         ASSERT_THAT(record["control"].get<int>(), testing::AnyOf(confirmed, sizeAfter(confirmed))) << "round " << round;
         ASSERT_EQ(Json::diff(career, careerIn(record)), Json::array()) << "round " << round;
         ASSERT_THAT(leftOver(documents), testing::IsEmpty()) << "round " << round;
+    }
+}
+
+TEST(KilledGame, WhileSettingADamagedDatabaseAsideLeavesThePlayerOnTheBoardsAtTheNextStart) {
+    const support::TempFolder documents;
+    documents.write("GameData.json", kVeteran);
+    const std::vector<std::string> command{"env",
+                                           "TMPDIR=" + documents.path().string(),
+                                           DRIVE_PROGRAM,
+                                           "--scene",
+                                           "hostBlank",
+                                           "--documents",
+                                           documents.path().string()};
+    std::optional<drive::Driver> game(app::Options{.documents = documents.path(), .scene = "hostBlank", .seed = 1});
+    ASSERT_TRUE(winIsListed(*game, 7425, "02.03.45"));
+    game.reset();
+    const auto launched = Wall::now();
+    ASSERT_TRUE(DriveProcess(command).ask({{"do", "step"}}));
+    const auto startUpTime = Wall::now() - launched;
+
+    support::Mutator random(firstSeed());
+    for (int round = 0; round < support::rounds("VELGRIN_KILLS", 4); ++round) {
+        documents.write("service.db", std::string(8192, '\x5a'));
+        {
+            DriveProcess killed(command);
+            std::this_thread::sleep_for(startUpTime * random.below(1000) / 1000);
+        }
+        game.emplace(app::Options{.documents = documents.path(), .scene = "hostBlank", .seed = 1});
+        alertsOf(*game);
+        ASSERT_TRUE(winIsListed(*game, 7000, "01.56.40")) << "round " << round;
+        game.reset();
     }
 }
 
