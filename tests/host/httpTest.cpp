@@ -147,7 +147,7 @@ TEST_F(HttpTest, AStepWaitsForRepliesButNotForLongPollsNorPastItsPatience) {
 
     // Waiting or not is told apart by a wide margin, so that a busy machine cannot blur the two.
     using Wall = std::chrono::steady_clock;
-    constexpr auto kPatience = 1000ms;
+    static constexpr auto kPatience = 1000ms;  // Static, so that the lambda needs no capture under any compiler.
     const auto settling = [this] {
         const auto start = Wall::now();
         platform().network().settle(kPatience);
