@@ -120,7 +120,7 @@ const Shape kShapes[] = {
 
 void tryShape(const Shape& shape) {
     SCOPED_TRACE(shape.name);
-    if (const std::string why = support::SmallDisk::whyNot(); shape.onASmallDisk && !why.empty()) {
+    if (const std::string why = shape.onASmallDisk ? support::SmallDisk::whyNot() : ""; !why.empty()) {
         fmt::print("{}: not tried, {}\n", shape.name, why);
         return;
     }
