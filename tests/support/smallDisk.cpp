@@ -2,13 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace support {
@@ -20,17 +21,23 @@ void fail(const std::string& what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
+/// Whether "/" is a mount point, as a changed root need not be.
+bool rootIsAMount() {
+    std::ifstream mounts("/proc/self/mountinfo");
+    for (std::string line; std::getline(mounts, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, mountPoint;
+        if (fields >> id >> parent >> device >> root >> mountPoint && mountPoint == "/") return true;
+    }
+    return false;
+}
+
 /// Once for the process: its own view of the mounts, so that no disk of a test shows, or stays, outside it.
 std::string privateMounts() {
     static const std::string reason = [] {
-        // In a changed root, "/" is no mount to make private, and a mount view of its own would show every path from
-        // outside that root: the program's own path among them, from which the game finds its data.
-        struct stat root {};
-        struct stat first {};
-        if (::stat("/", &root) == 0 && ::stat("/proc/1/root", &first) == 0 &&
-            (root.st_dev != first.st_dev || root.st_ino != first.st_ino)) {
-            return std::string("runs in a changed root, where it cannot have mounts of its own");
-        }
+        // In a changed root that is no mount, "/" cannot be made private, and a mount view of its own would show every
+        // path from outside that root: the program's own among them, from which the game finds its data.
+        if (!rootIsAMount()) return std::string("runs in a changed root, where it cannot have mounts of its own");
         if (::unshare(CLONE_NEWNS) != 0) return std::string("cannot have mounts of its own: ") + std::strerror(errno);
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             return std::string("cannot keep its mounts to itself: ") + std::strerror(errno);
