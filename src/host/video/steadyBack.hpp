@@ -17,10 +17,6 @@ struct Frame;
 /// gives each pixel as drawing everything there does, down to the last bit of every smooth edge.
 class SteadyBack {
 public:
-    /// How many frames that draw something the pieces at the back must stay the same before they get a picture of
-    /// their own: half a second.
-    static constexpr int kSteadyFrames = 30;
-
     SteadyBack(SDL_Renderer& renderer, Submitter& submitter) : renderer_(renderer), submitter_(submitter) {}
 
     /// Draws the frame on a target that holds the last one, if `lastIsThere`: within `boxes`, from the picture, or
@@ -32,6 +28,10 @@ public:
     void forget();
 
 private:
+    /// How many frames that draw something the pieces at the back must stay the same before they get a picture of
+    /// their own, unless the frame says that they are steady: half a second.
+    static constexpr int kSteadyFrames = 30;
+
     /// Follows a frame that draws something, before it is drawn, and says how many of its first pieces are due a
     /// picture now: 0 but in a frame drawn in part, once they have stayed the same for long enough.
     std::size_t follow(const Frame& frame);
