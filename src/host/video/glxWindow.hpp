@@ -7,7 +7,7 @@
 #include "host/video/sdl.hpp"
 
 // Xlib's names, which its headers would bring with macros that clash with other headers.
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name
 
 namespace host {
 
