@@ -23,6 +23,18 @@ void join(std::vector<engine::Box>& boxes) {
 
 }  // namespace
 
+// A buffer of age n last showed the frame n swaps ago: it missed what the n - 1 frames since then drew.
+bool boxesDue(std::span<const engine::Box> changed, std::span<const engine::Box> undrawn, const ShownBoxes& shown,
+              int age, std::vector<engine::Box>& due) {
+    due.clear();
+    if (age <= 0 || static_cast<std::size_t>(age) > shown.size() + 1) return false;
+    due.assign(changed.begin(), changed.end());
+    due.insert(due.end(), undrawn.begin(), undrawn.end());
+    for (int k = 0; k + 1 < age; ++k) due.insert(due.end(), shown[k].begin(), shown[k].end());
+    join(due);
+    return true;
+}
+
 std::unique_ptr<AgePresenter> AgePresenter::open(SDL_Window& window, SDL_Renderer& renderer, Submitter& submitter,
                                                  bool asked) {
     auto age = BufferAge::open(window, renderer, asked);
@@ -33,16 +45,7 @@ std::unique_ptr<AgePresenter> AgePresenter::open(SDL_Window& window, SDL_Rendere
 engine::Redrawn AgePresenter::draw(const Frame& frame) {
     if (frame.pixels != pixels_) forget();
     pixels_ = frame.pixels;
-    // A buffer of age n last showed the frame n swaps ago: it missed what the n - 1 frames since then drew.
-    const std::size_t age = frame.changed.empty() ? 0 : static_cast<std::size_t>(std::max(age_->age(), 0));
-    const bool known = age > 0 && age <= shown_.size() + 1;
-    due_.clear();
-    if (known) {
-        due_.assign(frame.changed.begin(), frame.changed.end());
-        due_.insert(due_.end(), drawn_.begin(), drawn_.end());
-        for (std::size_t k = 0; k + 1 < age; ++k) due_.insert(due_.end(), shown_[k].begin(), shown_[k].end());
-        join(due_);
-    }
+    const bool known = !frame.changed.empty() && boxesDue(frame.changed, drawn_, shown_, age_->age(), due_);
     const engine::Redrawn drawn = back_.draw(Target::window(), frame, due_, known).value_or(engine::Redrawn::whole);
     if (drawn == engine::Redrawn::whole) {
         drawn_.assign(1, engine::Box{0, 0, frame.pixels.width, frame.pixels.height});

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/video/bufferAge.hpp"
@@ -9,6 +10,15 @@
 #include "host/video/steadyBack.hpp"
 
 namespace host {
+
+/// The boxes of the frames shown, the last first.
+using ShownBoxes = std::deque<std::vector<engine::Box>>;
+
+/// What a frame must draw into a back buffer of this age (`BufferAge::age`) to bring it up to date: its own boxes,
+/// those drawn since the last swap, and those of the frames shown since the buffer was last, with boxes that overlap
+/// joined. False, and nothing in `due`, when the age is not known or older than the frames kept.
+bool boxesDue(std::span<const engine::Box> changed, std::span<const engine::Box> undrawn, const ShownBoxes& shown,
+              int age, std::vector<engine::Box>& due);
 
 /// For a window whose driver says how old its back buffer is. It keeps the boxes of the last few frames shown; a
 /// frame then draws, straight into the back buffer, its own boxes and those of the frames that the buffer has missed,
@@ -34,8 +44,7 @@ private:
 
     SteadyBack back_;
     std::unique_ptr<BufferAge> age_;
-    /// The boxes of each frame shown, the last first.
-    std::deque<std::vector<engine::Box>> shown_;
+    ShownBoxes shown_;
     /// What was drawn since the last swap. A frame that is drawn and not presented leaves its boxes to the next.
     std::vector<engine::Box> drawn_;
     /// What a frame draws: its own boxes, and those that the back buffer missed.
