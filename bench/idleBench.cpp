@@ -130,7 +130,8 @@ std::vector<Probe> idleProbes() {
     return {{"idle/bareWindow", cores, bareWindow},
             {"idle/stillScreen", cores, [] { return idleGame("gameSetup"); }},
             {"idle/gameTitle", cores, [] { return idleGame("gameTitle"); }},
-            {"idle/gameSelectMap", cores, [] { return idleGame("gameSelectMap"); }}};
+            {"idle/gameSelectMap", cores, [] { return idleGame("gameSelectMap"); }},
+            {"idle/gameShowScore", cores, [] { return idleGame("gameShowScore"); }}};
 }
 
 void registerIdleBenchmarks() {

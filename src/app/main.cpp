@@ -18,6 +18,7 @@ void showUntilAnswered(app::App& app, host::Window& window, std::string reason) 
 void play(const app::Options& options) {
     app::App app(options, app::gameScenes(), app::App::Mode::windowed);
     host::Window window(app.platform().graphics());
+    app.runtime().console.print("frames: {}", window.way());
     app.platform().openSoundCard();
     try {
         app.launch();

@@ -38,7 +38,7 @@ protected:
         ++redrawn_[screen.redrawn()];
 
         const host::Bitmap shown = screen.picture();
-        const host::Bitmap whole = screen.redrawnWhole(game_->runtime());
+        const host::Bitmap whole = screen.drawnWhole();
         if (shown.empty() || shown.width() != whole.width() || shown.height() != whole.height()) {
             return testing::AssertionFailure() << "no picture of the frame";
         }

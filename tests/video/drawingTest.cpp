@@ -208,7 +208,7 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedYetLooksAsIfDrawnWhole) {
     } frames[] = {
         {"the first", [] {}, Redrawn::whole},
         {"a still one", [] {}, Redrawn::nothing},
-        {"the first change", [&] { disc->x += 0.3; }, Redrawn::whole},
+        {"the first change", [&] { disc->x += 0.3; }, Redrawn::part},
         {"a fraction of a pixel", [&] { disc->x += 0.3; }, Redrawn::part},
         {"two far apart", [&] { disc->rotation = 30, disc->y += 40, score->setText("1200"); }, Redrawn::part},
         {"a veil over all",
@@ -217,7 +217,7 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedYetLooksAsIfDrawnWhole) {
          },
          Redrawn::whole},
         {"a veil lifted", [&] { veil.remove(); }, Redrawn::whole},
-        {"a fading score, after the window was drawn whole", [&] { score->alpha = 0.5; }, Redrawn::whole},
+        {"a fading score, after the window was drawn whole", [&] { score->alpha = 0.5; }, Redrawn::part},
         {"a score fading on", [&] { score->alpha = 0.25; }, Redrawn::part},
         {"still again", [] {}, Redrawn::nothing},
     };

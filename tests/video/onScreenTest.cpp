@@ -2,6 +2,7 @@
 #include <map>
 #include <random>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "host/video/window.hpp"
@@ -53,7 +54,7 @@ protected:
         screen.draw(test.runtime());
         ++redrawn[screen.redrawn()];
         screen.present();
-        return xwindow::sameColours(onScreen(*SDL_GL_GetCurrentWindow()), screen.drawnWhole(test.runtime()));
+        return xwindow::sameColours(onScreen(*SDL_GL_GetCurrentWindow()), screen.drawnWhole());
     }
 
     void play(
@@ -70,7 +71,7 @@ protected:
             change(i);
             last = window.showStepped(test.runtime());
             ++redrawn[last];
-            ASSERT_TRUE(xwindow::sameColours(onScreen(shown()), screen.drawnWhole(test.runtime()))) << "at frame " << i;
+            ASSERT_TRUE(xwindow::sameColours(onScreen(shown()), screen.drawnWhole())) << "at frame " << i;
         }
     }
 
@@ -136,12 +137,12 @@ TEST_F(OnScreen, TheWindowShowsWhatDrawingEverythingGivesWhileOnlyPartsAreDrawnA
 }
 
 /// Each way that a frame can reach the window, by the value of VELGRIN_REDRAW: none, where the window shows a part
-/// of itself, a copy of the window with the parts drawn in, and every frame whole.
+/// of itself, the back buffer's age, a copy of the window with the parts drawn in, and every frame whole.
 struct Way {
     const char* name;
     const char* redraw;
-    /// The fewest frames drawn in part that the animation with exposes and frames drawn whole gives. A copy of the
-    /// window is drawn whole again after each frame drawn whole.
+    /// The fewest frames drawn in part that the animation with exposes and frames drawn whole gives; -1 where that is
+    /// as the driver tells the age of the back buffer, which it may never know.
     int parts;
 };
 
@@ -157,7 +158,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(OnScreen, EachWay,
-                         testing::Values(Way{"part", "", 50}, Way{"copy", "copy", 25}, Way{"whole", "whole", 0}),
+                         testing::Values(Way{"part", "", 50}, Way{"age", "age", -1}, Way{"copy", "copy", 50},
+                                         Way{"whole", "whole", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Another window dragged across the cars while the pieces at the back settle and get a picture of their own, frames
@@ -165,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(OnScreen, EachWay,
 TEST_P(EachWay, ExposesAndFramesDrawnWholeAmongTheParts) {
     host::Window window(screen, kWindow);
     xwindow::keepDriverLoaded();
+    EXPECT_EQ(window.way(), GetParam().name) << "the way asked for, which this driver offers";
     buildTitle();
     std::optional<engine::Handle<engine::Rect>> veil;
     const auto toggleVeil = [&] { veil = veil ? (veil->remove(), std::nullopt) : std::optional(addVeil()); };
@@ -181,7 +184,7 @@ TEST_P(EachWay, ExposesAndFramesDrawnWholeAmongTheParts) {
     });
     if (drawsParts()) {
         EXPECT_GT(redrawn[Redrawn::part], GetParam().parts);
-    } else {
+    } else if (GetParam().parts == 0) {
         EXPECT_EQ(redrawn[Redrawn::part], 0) << "every frame is drawn whole";
     }
 }
@@ -205,8 +208,9 @@ TEST_P(EachWay, ResetsOfTheRendererDrawFromNothing) {
         playInLoop(window, 1, next);
         EXPECT_EQ(last, Redrawn::whole);
         playInLoop(window, 1, next);
-        // A copy of the window is drawn whole again before a part is drawn in it.
-        EXPECT_EQ(last, GetParam().name == std::string_view("part") ? Redrawn::part : Redrawn::whole);
+        if (GetParam().parts >= 0) {
+            EXPECT_EQ(last, drawsParts() ? Redrawn::part : Redrawn::whole);
+        }
         playInLoop(window, 40, next);
     }
     // The first car, in the window's pixels, which are 15/16 of the stage's.
@@ -258,6 +262,39 @@ TEST_P(EachWay, ASizeChangeDuringAnAnimation) {
         if (frame == 55) xwindow::resize(shown(), 600, 900);
     });
     EXPECT_GT(redrawn[Redrawn::part], drawsParts() ? 30 : -1);
+}
+
+// Pictures fill the atlas, go, and then it starts afresh while a car moves: the picture first drawn after the restart
+// lands where the one before it was, with the same vertices, and must still be drawn anew.
+TEST_P(EachWay, TheAtlasStartsAfreshDuringAPartialRedraw) {
+    constexpr int kFillers = 40;
+    constexpr engine::Size kFiller{300, 300};
+    resources.write("data/before.png", Bitmap(40, 40, {20, 200, 220, 255}).toPng().value());
+    resources.write("data/after.png", Bitmap(40, 40, {250, 140, 10, 255}).toPng().value());
+    for (int k = 0; k < kFillers; ++k) {
+        const auto shade = static_cast<std::uint8_t>(k * 6);
+        resources.write(fmt::format("data/filler{}.png", k),
+                        Bitmap(static_cast<int>(kFiller.width), static_cast<int>(kFiller.height), {shade, 90, 60, 255})
+                            .toPng()
+                            .value());
+    }
+    host::Window window(screen, kWindow);
+    xwindow::keepDriverLoaded();
+    const auto swapped = stage.addImage("data/before.png", {.x = 100, .y = 100});
+    const auto car = stage.addImage("data/car.png", {.x = 320, .y = 700});
+    int frame = 0;
+    const auto drive = [&](int) { car->x = 320 + 0.4 * frame++; };
+    playInLoop(window, 40, drive);
+    std::vector<engine::Handle<engine::Image>> fillers;
+    for (int k = 0; k < kFillers; ++k) {
+        fillers.push_back(stage.addImage(fmt::format("data/filler{}.png", k), {.x = 40.0 + 14 * k, .y = 300}));
+    }
+    playInLoop(window, 3, drive);
+    for (auto& filler : fillers) filler.remove();
+    playInLoop(window, 1, drive);
+    swapped->setPicture("data/after.png");
+    playInLoop(window, 30, drive);
+    EXPECT_GT(redrawn[Redrawn::part], drawsParts() ? 40 : -1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/paint/changes.hpp"
 #include "engine/paint/painter.hpp"
 #include "host/video/bitmap.hpp"
 #include "host/video/presenter.hpp"
+#include "host/video/sdlVideo.hpp"
 #include "host/video/submitter.hpp"
 #include "host/video/textureCache.hpp"
 
@@ -15,7 +17,7 @@ namespace host {
 /// the frame differs from the last, and hands it to its `Presenter`.
 class Display {
 public:
-    enum class Mode { window, hidden };
+    using Mode = Showing;
     using Layers = std::initializer_list<const engine::Object*>;
 
     /// Throws `std::runtime_error` when there is nothing to draw on. A window opens at the size that suits the
@@ -25,6 +27,8 @@ public:
     SDL_Window& window() const { return *window_; }
     engine::Viewport viewport() const;
     std::size_t textureBytes() const { return textures_.bytes(); }
+    /// How frames reach the window, in a word.
+    std::string_view way() const { return presenter_->way(); }
 
     /// Readies the layers' picture, back to front, for the next `present`, drawing only what differs from the last
     /// one's. When nothing does, there is nothing to present.
@@ -40,34 +44,27 @@ public:
     }
     /// The last frame, as `show` found it.
     const engine::DrawList& shown() const { return shown_; }
-    /// What `show` readied in the window, until the next `present`.
-    Bitmap shownPicture();
-    /// What drawing the layers whole gives where `show` draws, leaving what `show` readied to be presented.
-    Bitmap drawnWhole(Layers layers);
-    /// Hands the last frame's vertices to SDL once more, as one whole.
-    void drawAgain() { submitter_.whole(Target::window(), shown_, engine::kBlack); }
-    void finish();
     /// Shows in the window what `show` readied.
     void present() { presenter_->present(); }
+    /// Waits until what was drawn has become pixels.
+    void finish();
 
     /// Draws the layers into memory instead. Empty when the renderer cannot.
     Bitmap capture(Layers layers, const engine::Viewport& viewport, engine::Color ground);
 
-private:
-    /// Keeps SDL's video running. SDL counts its users, so there may be several displays.
-    class Video {
-    public:
-        explicit Video(Mode mode);
-        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-    };
+    // For tests and benchmarks, which hold what the window shows against a frame drawn whole.
 
-    /// Has the driver compile now what it would otherwise stall a later frame for.
-    void warmUp();
+    /// What `show` readied in the window, until the next `present`.
+    Bitmap shownPicture();
+    /// What drawing the last frame whole gives where the presenter draws, leaving what it drew there as it was.
+    Bitmap drawnWhole();
+    /// Hands the last frame's vertices to SDL once more, as one whole.
+    void drawAgain() { submitter_.whole(Target::window(), shown_, engine::kBlack); }
+
+private:
     void paint(Layers layers, const engine::Viewport& viewport);
 
-    Video video_;
+    SdlVideo video_;
     /// A window shows its first picture as soon as it can, and warms up before it draws the next.
     enum class WarmUp { afterFirstPicture, beforeNextPicture, done } warmUp_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;

@@ -1,9 +1,10 @@
 #include "host/video/partPresenter.hpp"
 
 #include <cmath>
-#include <string_view>
 
 #include <SDL_syswm.h>
+
+#include "host/video/glxWindow.hpp"
 
 namespace host {
 
@@ -17,54 +18,21 @@ struct PartPresenter::Driver {
     CopySubBuffer copySubBuffer = nullptr;
 };
 
-namespace {
-
-using QueryExtensions = const char* (*)(::Display* display, int screen);
-using CurrentDrawable = ::Window (*)();
-
-bool listed(std::string_view list, std::string_view name) {
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = std::min(list.find(' ', start), list.size());
-        if (list.substr(start, end - start) == name) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-template <class Function>
-Function find(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
-}  // namespace
-
 std::unique_ptr<PartPresenter> PartPresenter::open(SDL_Window& window, SDL_Renderer& renderer, Submitter& submitter) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(&window, &system) || system.subsystem != SDL_SYSWM_X11) return nullptr;
-
-    // The renderer's context is current once SDL has drawn; it is GLX's, and not EGL's, when GLX knows its window.
-    SDL_RenderFlush(&renderer);
-    const auto queryExtensions = find<QueryExtensions>("glXQueryExtensionsString");
-    const auto currentDrawable = find<CurrentDrawable>("glXGetCurrentDrawable");
+    const std::optional<GlxWindow> glx = GlxWindow::of(window, renderer);
+    if (!glx || !glx->offers("GLX_MESA_copy_sub_buffer")) return nullptr;
     auto driver = std::make_unique<Driver>();
-    driver->display = system.info.x11.display;
-    driver->window = system.info.x11.window;
-    driver->copySubBuffer = find<Driver::CopySubBuffer>("glXCopySubBufferMESA");
-    if (!queryExtensions || !currentDrawable || !driver->copySubBuffer || currentDrawable() != driver->window) {
-        return nullptr;
-    }
-    const char* extensions = queryExtensions(driver->display, XDefaultScreen(driver->display));
-    if (!extensions || !listed(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    driver->display = glx->display;
+    driver->window = glx->window;
+    driver->copySubBuffer = glFunction<Driver::CopySubBuffer>("glXCopySubBufferMESA");
+    if (!driver->copySubBuffer) return nullptr;
     return std::unique_ptr<PartPresenter>(new PartPresenter(renderer, submitter, std::move(driver)));
 }
 
 void PartPresenter::present() {
     SDL_RenderFlush(&renderer_);
-    int height = 0;
-    SDL_GetRendererOutputSize(&renderer_, nullptr, &height);
+    if (!driver_) return drawn_.clear();
+    const auto height = static_cast<int>(height_);
     for (const engine::Box& box : drawn_) {
         // GLX counts rows from the bottom.
         const int left = static_cast<int>(std::floor(box.left));
@@ -85,25 +53,31 @@ std::unique_ptr<PartPresenter> PartPresenter::open(SDL_Window&, SDL_Renderer&, S
     return nullptr;
 }
 
-void PartPresenter::present() {}
+void PartPresenter::present() {
+    SDL_RenderFlush(&renderer_);
+    drawn_.clear();
+}
 
 #endif
 
+std::unique_ptr<PartPresenter> PartPresenter::unseen(SDL_Renderer& renderer, Submitter& submitter) {
+    return std::unique_ptr<PartPresenter>(new PartPresenter(renderer, submitter, nullptr));
+}
+
 PartPresenter::PartPresenter(SDL_Renderer& renderer, Submitter& submitter, std::unique_ptr<Driver> driver)
-    : renderer_(renderer), submitter_(submitter), back_(renderer, submitter), driver_(std::move(driver)) {}
+    : renderer_(renderer), back_(renderer, submitter), driver_(std::move(driver)) {}
 
 // What was drawn for the window stays there, since nothing swaps it away: a part is drawn over the last frame.
 engine::Redrawn PartPresenter::draw(const Frame& frame) {
-    const std::size_t due = back_.follow(frame);
-    if (due > 0) back_.make(Target::window(), frame, due);
-    if (due > 0 || frame.changed.empty()) {
-        submitter_.whole(Target::window(), frame.list, engine::kBlack);
+    height_ = frame.pixels.height;
+    const engine::Redrawn drawn =
+        back_.draw(Target::window(), frame, frame.changed, /*lastIsThere=*/true).value_or(engine::Redrawn::whole);
+    if (drawn == engine::Redrawn::whole) {
         drawn_.assign(1, engine::Box{0, 0, frame.pixels.width, frame.pixels.height});
-        return engine::Redrawn::whole;
+    } else {
+        drawn_.insert(drawn_.end(), frame.changed.begin(), frame.changed.end());
     }
-    submitter_.within(Target::window(), frame.list, frame.changed, frame.pixels, back_.picture());
-    drawn_.insert(drawn_.end(), frame.changed.begin(), frame.changed.end());
-    return engine::Redrawn::part;
+    return drawn;
 }
 
 PartPresenter::~PartPresenter() = default;

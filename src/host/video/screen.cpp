@@ -75,8 +75,8 @@ Bitmap Screen::redrawnWhole(const engine::Runtime& runtime) {
     return display().capture({&runtime.stage(), &runtime.overlay()}, display().viewport(), engine::kBlack);
 }
 
-Bitmap Screen::drawnWhole(const engine::Runtime& runtime) {
-    return display().drawnWhole({&runtime.stage(), &runtime.overlay()});
+Bitmap Screen::drawnWhole() {
+    return display().drawnWhole();
 }
 
 void Screen::drawAgain() {
@@ -85,6 +85,21 @@ void Screen::drawAgain() {
 
 void Screen::finish() {
     display().finish();
+}
+
+Display& Screen::openWindow(std::optional<engine::Size> size) {
+    display_.reset();
+    display_ = std::make_unique<Display>(Display::Mode::window, *pictures_, *fonts_, size);
+    return *display_;
+}
+
+void Screen::closeWindow() {
+    display_.reset();
+}
+
+Bitmap Screen::pictureBitmap(std::string_view path) {
+    const Picture* picture = pictures_->find(path);
+    return picture ? Bitmap::load(picture->file) : Bitmap();
 }
 
 Display& Screen::display() {

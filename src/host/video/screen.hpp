@@ -50,19 +50,25 @@ public:
     Bitmap picture();
     /// What drawing the stage and the overlay whole gives, in memory. Empty when the renderer cannot.
     Bitmap redrawnWhole(const engine::Runtime& runtime);
-    /// What drawing the stage and the overlay whole gives where `draw` draws: in a window, rows run the other way up,
-    /// which can settle a pixel that an edge halves otherwise. What `draw` readied is still to be presented.
-    Bitmap drawnWhole(const engine::Runtime& runtime);
+    /// What drawing the last frame whole gives where `draw` draws, which meets pixels as the window does. What `draw`
+    /// readied is still to be presented, over what it left there.
+    Bitmap drawnWhole();
     /// Hands the last frame's vertices to SDL once more, all of them, and does nothing else: the yardstick for `draw`.
     void drawAgain();
     /// Waits until what was drawn has become pixels.
     void finish();
 
-private:
-    friend class Window;
-
+    /// Opens a window to draw in from now on, in place of the hidden surface, at the size that suits the desktop unless
+    /// `size` says otherwise. Throws `std::runtime_error` when there is no display.
+    Display& openWindow(std::optional<engine::Size> size);
+    /// Draws on a hidden surface again, made when next needed.
+    void closeWindow();
+    /// Where drawing goes: the window, or else the hidden surface, which is made now if need be.
     Display& display();
+    /// The picture's pixels as its file has them. Empty when there is no such picture.
+    Bitmap pictureBitmap(std::string_view path);
 
+private:
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Display> display_;

@@ -1,23 +1,30 @@
 #include "host/video/steadyBack.hpp"
 
 #include <array>
-#include <limits>
 
 #include "host/video/bitmap.hpp"
 #include "host/video/presenter.hpp"
+#include "host/video/readBack.hpp"
 
 namespace host {
-namespace {
 
-// How many frames that draw something the pieces at the back must stay the same before they get a picture of their
-// own: half a second.
-constexpr int kSteadyFrames = 30;
-
-}  // namespace
+std::optional<engine::Redrawn> SteadyBack::draw(Target target, const Frame& frame, std::span<const engine::Box> boxes,
+                                                bool lastIsThere) {
+    const std::size_t due = follow(frame);
+    if (due > 0) make(target, frame, due);
+    if (due > 0 || boxes.empty() || !lastIsThere) {
+        if (!submitter_.whole(target, frame.list, engine::kBlack)) return std::nullopt;
+        return engine::Redrawn::whole;
+    }
+    if (!submitter_.within(target, frame.list, boxes, frame.pixels, {picture_.get(), pieces_})) return std::nullopt;
+    return engine::Redrawn::part;
+}
 
 std::size_t SteadyBack::follow(const Frame& frame) {
     if (frame.sameAtBack < pieces_) pieces_ = 0;
-    steadyPieces_ = steadyFrames_ == 0 ? frame.sameAtBack : std::min(steadyPieces_, frame.sameAtBack);
+    if (frame.steady) steadyFrames_ = kSteadyFrames - 1;
+    const bool first = steadyFrames_ == 0 || frame.steady;
+    steadyPieces_ = first ? frame.sameAtBack : std::min(steadyPieces_, frame.sameAtBack);
     // A frame drawn whole has no use for it.
     if (++steadyFrames_ < kSteadyFrames || frame.changed.empty()) return 0;
     steadyFrames_ = 0;
@@ -36,20 +43,14 @@ void SteadyBack::make(Target target, const Frame& frame, std::size_t pieces) {
 bool SteadyBack::takeFrom(Target target, engine::Size pixels) {
     if (target.texture) return submitter_.copy(Target{picture_.get()}, target);
     // SDL copies from the window to a texture only by way of memory. It happens once for each new picture.
-    Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    return SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, &bitmap.at(0, 0), bitmap.pitch()) == 0 &&
-           SDL_UpdateTexture(picture_.get(), nullptr, &bitmap.at(0, 0), bitmap.pitch()) == 0;
+    const Bitmap bitmap = readPixels(renderer_, target, pixels);
+    return !bitmap.empty() && SDL_UpdateTexture(picture_.get(), nullptr, &bitmap.at(0, 0), bitmap.pitch()) == 0;
 }
 
 void SteadyBack::forget() {
     picture_.reset();
     pieces_ = 0;
     steadyFrames_ = 0;
-}
-
-void SteadyBack::hasten() {
-    steadyFrames_ = kSteadyFrames - 1;
-    steadyPieces_ = std::numeric_limits<std::size_t>::max();
 }
 
 }  // namespace host

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
+#include "engine/paint/changes.hpp"
 #include "host/video/submitter.hpp"
 
 namespace host {
@@ -15,20 +19,25 @@ class SteadyBack {
 public:
     SteadyBack(SDL_Renderer& renderer, Submitter& submitter) : renderer_(renderer), submitter_(submitter) {}
 
+    /// Draws the frame on a target that holds the last one, if `lastIsThere`: within `boxes`, from the picture, or
+    /// whole when there are none, when the last is not there, or when the picture is due and made first. Says which;
+    /// nothing when the target cannot be drawn on.
+    std::optional<engine::Redrawn> draw(Target target, const Frame& frame, std::span<const engine::Box> boxes,
+                                        bool lastIsThere);
+    /// Lets go of the picture, which may be lost or show what the frames no longer do.
+    void forget();
+
+private:
+    /// How many frames that draw something the pieces at the back must stay the same before they get a picture of
+    /// their own, unless the frame says that they are steady: half a second.
+    static constexpr int kSteadyFrames = 30;
+
     /// Follows a frame that draws something, before it is drawn, and says how many of its first pieces are due a
     /// picture now: 0 but in a frame drawn in part, once they have stayed the same for long enough.
     std::size_t follow(const Frame& frame);
     /// Draws the frame's first `pieces` pieces alone, all over the target, and copies what they gave into the picture.
     /// The target is then to be drawn whole.
     void make(Target target, const Frame& frame, std::size_t pieces);
-    /// What a box of the frame that was followed last starts from.
-    BackPicture picture() const { return {picture_.get(), pieces_}; }
-    /// Lets go of the picture, which may be lost or show what the frames no longer do.
-    void forget();
-    /// The next frame drawn in part is due a picture of all that it begins with unchanged.
-    void hasten();
-
-private:
     /// Copies all of the target into the picture.
     bool takeFrom(Target target, engine::Size pixels);
 

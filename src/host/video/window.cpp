@@ -116,16 +116,18 @@ private:
 }  // namespace
 
 Window::Window(Screen& screen, std::optional<engine::Size> size) : screen_(screen) {
-    screen.display_.reset();
-    screen.display_ = std::make_unique<Display>(Display::Mode::window, *screen.pictures_, *screen.fonts_, size);
-    SDL_Window* window = &screen.display_->window();
+    SDL_Window* window = &screen.openWindow(size).window();
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
-    if (const Picture* icon = screen.pictures_->find(kIcon)) setIcon(*window, Bitmap::load(icon->file));
+    setIcon(*window, screen.pictureBitmap(kIcon));
     SDL_ShowWindow(window);
 }
 
 Window::~Window() {
-    screen_.display_.reset();
+    screen_.closeWindow();
+}
+
+std::string_view Window::way() const {
+    return screen_.display().way();
 }
 
 void Window::run(engine::Runtime& runtime, std::function<void(bool)> onSuspend) {

@@ -22,6 +22,8 @@ public:
     /// For an app that is stepped by hand: hears the window's events that wait, as the loop does before its steps, and
     /// then draws and shows the app's picture, as the loop does after them. Says what it had to draw.
     engine::Redrawn showStepped(engine::Runtime& runtime);
+    /// How frames reach it, in a word: "part", "age", "copy" or "whole".
+    std::string_view way() const;
 
 private:
     Screen& screen_;
