@@ -38,7 +38,11 @@ bool boxesDue(std::span<const engine::Box> changed, std::span<const engine::Box>
 std::unique_ptr<AgePresenter> AgePresenter::open(SDL_Window& window, SDL_Renderer& renderer, Submitter& submitter,
                                                  bool asked) {
     auto age = BufferAge::open(window, renderer, asked);
-    if (!age) return nullptr;
+    return age ? over(renderer, submitter, std::move(age)) : nullptr;
+}
+
+std::unique_ptr<AgePresenter> AgePresenter::over(SDL_Renderer& renderer, Submitter& submitter,
+                                                 std::unique_ptr<BufferAge> age) {
     return std::unique_ptr<AgePresenter>(new AgePresenter(renderer, submitter, std::move(age)));
 }
 

@@ -29,6 +29,9 @@ public:
     /// Empty when the window's driver does not say; `asked` takes a weaker word for it (`BufferAge::open`).
     static std::unique_ptr<AgePresenter> open(SDL_Window& window, SDL_Renderer& renderer, Submitter& submitter,
                                               bool asked);
+    /// Takes the back buffer's age from `age`, which swaps it in too.
+    static std::unique_ptr<AgePresenter> over(SDL_Renderer& renderer, Submitter& submitter,
+                                              std::unique_ptr<BufferAge> age);
 
     std::string_view way() const override { return "age"; }
     engine::Redrawn draw(const Frame& frame) override;
